@@ -1,0 +1,28 @@
+// The one platform the process runs on.
+#include <cstdlib>
+#include <cstdio>
+#include <utility>
+
+#include "platform/platform.h"
+
+namespace platform {
+namespace {
+std::unique_ptr<Platform>& Slot() {
+  static std::unique_ptr<Platform> platform;
+  return platform;
+}
+}  // namespace
+
+Platform& Current() {
+  if (!Slot()) {
+    std::fputs("bmi: no platform installed\n", stderr);
+    std::abort();
+  }
+  return *Slot();
+}
+
+void Install(std::unique_ptr<Platform> platform) { Slot() = std::move(platform); }
+
+std::unique_ptr<Platform> Uninstall() { return std::move(Slot()); }
+
+}  // namespace platform
