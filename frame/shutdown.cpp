@@ -15,7 +15,7 @@ void CleanUpFrame(int exit_code) {
   // Only the main thread cleans up; another thread hands the request over and ends the process.
   if (app.main_thread != 0 && platform.CurrentThreadId() != app.main_thread) {
     if (app.owner_window != 0) platform.SendExitRequest(app.owner_window, exit_code);
-    if (!app.cleanup_running) platform.ExitProcess(exit_code);
+    if (!app.cleanup_running) platform::ExitProcess(exit_code);
     return;
   }
   if (app.cleanup_running) return;
@@ -42,7 +42,7 @@ void CleanUpFrame(int exit_code) {
 
 void ExitProgram(int exit_code) {
   CleanUpFrame(exit_code);
-  platform::Current().ExitProcess(exit_code);
+  platform::ExitProcess(exit_code);
 }
 
 }  // namespace frame

@@ -20,7 +20,7 @@ void StartProgram(const ProgramHeader& header, ProgramEntry entry) {
                                                               : path.directory + "/";
   const int result = entry();
   CleanUpFrame(0);
-  platform::Current().ExitProcess(result);
+  platform::ExitProcess(result);
 }
 
 }  // namespace frame

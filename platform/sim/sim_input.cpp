@@ -198,7 +198,8 @@ int SimPlatform::RunLoop(LoopClient& client) {
   for (;;) {
     ServeExitRequests();
     if (quit_) break;
-    while (client.IdleArmed() && inputs_.empty() && !quit_) {
+    // Scripted input arrives while the program waits for it, so idle work always gets its turn.
+    while (client.IdleArmed() && !quit_) {
       Log("idle");
       client.RunIdle();
     }

@@ -126,6 +126,7 @@ void SimPlatform::SendExitRequest(Handle owner_window, int exit_code) {
   std::unique_lock lock(exit_mutex_);
   exit_requests_.push_back(exit_code);
   const std::uint64_t target = exit_requests_served_ + exit_requests_.size();
+  exit_served_.notify_all();
   exit_served_.wait(lock, [&] { return exit_requests_served_ >= target; });
 }
 
