@@ -45,6 +45,7 @@ TEST(MainWindowBlock, LaysOutTheTablesAndUnitsAsStored) {
   const std::span<const std::uint8_t> block = MainWindowData();
   ASSERT_EQ(block.size(), 2853u);
 
+  // clang-format off
   const std::uint32_t entries[] = {
       kEntryFixed + 8,                              // the window: one binding, empty record
       kEntryFixed + 5 + 8 + kButtonRecord,          // 按钮1
@@ -60,9 +61,11 @@ TEST(MainWindowBlock, LaysOutTheTablesAndUnitsAsStored) {
       kEntryFixed + 5 + kLabelRecord + 10,          // 标签2
       kEntryFixed + 5 + kLabelRecord + 35,          // 标签1
   };
+  // clang-format on
   const std::uint32_t area = std::accumulate(std::begin(entries), std::end(entries), 0u);
   EXPECT_EQ(area, 2713u);
 
+  // clang-format off
   std::vector<std::uint32_t> head = {
       8, 0x52010001, 0,  // window table: byte length, identifier, slot
       0, 0, 0, 0,        // two words, two empty texts
@@ -70,6 +73,7 @@ TEST(MainWindowBlock, LaysOutTheTablesAndUnitsAsStored) {
       0x06010000, 0x1601001B, 0x16010013, 0x1601000D, 0x1601000C, 0x1601000B, 0x1601000A,
       0x16010009, 0x16010008, 0x16010007, 0x16010005, 0x16010004, 0x16010003,
   };
+  // clang-format on
   std::uint32_t offset = 0;
   for (std::uint32_t entry : entries) {
     head.push_back(offset);

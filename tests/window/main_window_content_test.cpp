@@ -29,6 +29,7 @@ struct UnitRow {
 };
 
 const std::vector<UnitRow>& Units() {
+  // clang-format off
   static const std::vector<UnitRow> rows = {
       {0x06010000, 0x00010001, "", 50, 50, 338, 237, 1, {{0, 0}}},
       {0x1601001B, 0x0001000B, "\xB0\xB4\xC5\xA5" "1", 248, 16, 64, 32, 5, {{0, 15}}},  // 按钮1
@@ -44,6 +45,7 @@ const std::vector<UnitRow>& Units() {
       {0x16010004, 0x0001000A, "\xB1\xEA\xC7\xA9" "2", 16, 56, 60, 32, 1, {}},         // 标签2
       {0x16010003, 0x0001000A, "\xB1\xEA\xC7\xA9" "1", 8, 16, 224, 24, 1, {}},         // 标签1
   };
+  // clang-format on
   return rows;
 }
 
@@ -167,6 +169,7 @@ TEST(MainWindowContent, EditBoxRecordIsStoredInItsOrderAndWidths) {
   const WindowDescription window = ReadMainWindow();
   const UnitRecord* unit = Find(window, 0x16010008);
   ASSERT_NE(unit, nullptr);
+  // clang-format off
   const std::string expected(
       "\x02\0\0\0"          // version
       "\x05\0\0\0"          // Border
@@ -190,6 +193,7 @@ TEST(MainWindowContent, EditBoxRecordIsStoredInItsOrderAndWidths) {
       "\0\0\0\0"            // BindSource
       "\0\0\0\0",           // BindField
       82);
+  // clang-format on
   EXPECT_EQ(unit->properties, expected);
 }
 
@@ -198,6 +202,7 @@ struct LabelRow {
   std::string_view caption;
 };
 
+// clang-format off
 const LabelRow kLabels[] = {
     {0x16010013,
      "\xC6\xAB\xCA\xDD  <18.4            \xB9\xFD\xD6\xD8  24.0~27.9\r\n"  // 偏瘦 … 过重 …
@@ -214,6 +219,7 @@ const LabelRow kLabels[] = {
      "\xBC\xF2\xB5\xA5\xB5\xC4" "BMI\xBC\xC6\xCB\xE3\xB9\xA4\xBE\xDF\xA3\xAC\xC3\xE2\xB5\xC3\xC3"
      "\xBF\xB4\xCE\xB4\xF2\xBF\xAA\xCD\xF8\xD2\xB3"},
 };
+// clang-format on
 
 TEST(MainWindowContent, LabelsStoreTheirCaptionsAndLook) {
   const WindowDescription window = ReadMainWindow();
@@ -257,12 +263,14 @@ TEST(MainWindowContent, CategoryLabelFontIs16PixelsWithLeftoversInItsName) {
   ASSERT_NE(unit, nullptr);
   const auto p = DecodeLabelProperties(unit->properties);
   ASSERT_TRUE(p);
+  // clang-format off
   const std::string stored(
       "\xF0\xFF\xFF\xFF" "\0\0\0\0" "\0\0\0\0" "\0\0\0\0"  // height -16, width, escapement, orientation
       "\x90\x01\0\0"                                    // weight 400
       "\0\0\0\x86\0\0\0\0"                              // italic … character set 134 … pitch
       "\0ahoma\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0",  // face name: empty, leftovers
       60);
+  // clang-format on
   EXPECT_EQ(p->font, stored);
   const auto font = DecodeFont(p->font);
   ASSERT_TRUE(font);
@@ -287,6 +295,7 @@ TEST(MainWindowContent, ButtonIsAnOrdinaryCentredPushButtonWithItsCaption) {
   const WindowDescription window = ReadMainWindow();
   const UnitRecord* unit = Find(window, 0x1601001B);
   ASSERT_NE(unit, nullptr);
+  // clang-format off
   const std::string expected(
       "\x01\0\0\0"                   // version
       "\0\0\0\0"                     // ButtonType: ordinary
@@ -294,6 +303,7 @@ TEST(MainWindowContent, ButtonIsAnOrdinaryCentredPushButtonWithItsCaption) {
       "\0\0\0\0" "\0\0\0\0"          // Picture, Font: empty
       "\x04\0\0\0\xBC\xC6\xCB\xE3",  // Caption 计算
       32);
+  // clang-format on
   EXPECT_EQ(unit->properties, expected);
   const auto p = DecodeButtonProperties(unit->properties);
   ASSERT_TRUE(p);

@@ -155,6 +155,7 @@ TEST(PropertyRecords, EmptyRecordsGiveTheDefaultsOfTheTables) {
 // A version-1 window record written out by hand: thirteen words after the version, then three
 // byte strings and two texts; the later versions' fields keep their defaults.
 TEST(PropertyRecords, WindowRecordOfVersion1HasNoLaterFields) {
+  // clang-format off
   const std::string record = Word(1) + Word(4) + Word(2) + Word(0x00123456) +  // Border … BackColor
                              Word(1) + Word(0) + Word(0) +       // MaxButton, MinButton, ControlBox
                              Word(0) + Word(0) + Word(3) +       // Position, Movable, MusicPlayMode
@@ -162,6 +163,7 @@ TEST(PropertyRecords, WindowRecordOfVersion1HasNoLaterFields) {
                              Word(77) +                          // HelpContext
                              Word(0) + Word(2) + "ic" + Word(0) +  // BackPicture, Icon, BackMusic
                              Word(3) + "abc" + Word(1) + "h";      // Caption, HelpFile
+  // clang-format on
   const auto p = DecodeWindowProperties(record);
   ASSERT_TRUE(p);
   EXPECT_EQ(p->border, 4);

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "tests/window/allocation_watch.h"
 #include "window/button_properties.h"
 #include "window/edit_box_properties.h"
 #include "window/label_properties.h"
@@ -22,6 +24,10 @@ namespace window {
 namespace {
 
 using Block = std::vector<std::uint8_t>;
+
+// What one allocation of a read may take per byte of its block: a unit record in memory is a few
+// hundred bytes, and each one takes at least twelve bytes of the block.
+constexpr std::size_t kAllocationBound = 64;
 
 Block MainBlock() {
   const std::span<const std::uint8_t> data = MainWindowData();
@@ -69,6 +75,7 @@ TEST(ReaderRobustness, SingleByteMutationsReadOrFailAndOnlyIgnoredBytesGoUnnotic
   ASSERT_TRUE(expected);
   std::size_t ignored = 0;
   std::size_t unreadable = 0;
+  std::size_t largest = 0;  // the largest allocation of any read
   for (std::size_t at = 0; at < original.size(); ++at) {
     bool unnoticed = true;
     const std::uint8_t was = original[at];
@@ -77,7 +84,12 @@ TEST(ReaderRobustness, SingleByteMutationsReadOrFailAndOnlyIgnoredBytesGoUnnotic
       if (value == was) continue;
       Block mutated = original;
       mutated[at] = value;
-      const auto windows = ReadWindowData(mutated);
+      std::optional<std::vector<WindowDescription>> windows;
+      {
+        AllocationWatch watch;
+        windows = ReadWindowData(mutated);
+        largest = std::max(largest, watch.largest());
+      }
       if (!windows) {
         ++unreadable;
         unnoticed = false;
@@ -94,15 +106,22 @@ TEST(ReaderRobustness, SingleByteMutationsReadOrFailAndOnlyIgnoredBytesGoUnnotic
   }
   EXPECT_EQ(ignored, 628u);
   EXPECT_GT(unreadable, 0u);
+  EXPECT_LE(largest, kAllocationBound * original.size());
 }
 
 bool DecodesAsItsType(std::uint32_t type, const std::string& record) {
   switch (type) {
-    case 0x00010001: return DecodeWindowProperties(record).has_value();
-    case 0x00010005: return DecodeEditBoxProperties(record).has_value();
-    case 0x0001000A: return DecodeLabelProperties(record).has_value();
-    case 0x0001000B: return DecodeButtonProperties(record).has_value();
-    default: ADD_FAILURE() << "type " << std::hex << type; return false;
+    case 0x00010001:
+      return DecodeWindowProperties(record).has_value();
+    case 0x00010005:
+      return DecodeEditBoxProperties(record).has_value();
+    case 0x0001000A:
+      return DecodeLabelProperties(record).has_value();
+    case 0x0001000B:
+      return DecodeButtonProperties(record).has_value();
+    default:
+      ADD_FAILURE() << "type " << std::hex << type;
+      return false;
   }
 }
 
@@ -160,7 +179,8 @@ TEST(ReaderRobustness, EveryFieldOfARichDescriptionReadsBack) {
 }
 
 // Hand-made blocks, each a small valid one with one thing broken. Markers in the valid block find
-// the field to change: the child identifier 0xC0C0C0C0 follows the child count, and so on.
+// the field to change: the child identifier 0xC0C0C0C0 follows the child count, and so on. An
+// input on which window_reader_fuzz ever crashes becomes a row here too (none so far).
 struct Fault {
   const char* name;
   std::function<void(Block&)> apply;
@@ -185,7 +205,8 @@ Block SmallBlock() {
 }
 
 void Put(Block& block, std::size_t at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) block.at(at + static_cast<std::size_t>(i)) = static_cast<std::uint8_t>(value >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    block.at(at + static_cast<std::size_t>(i)) = static_cast<std::uint8_t>(value >> (8 * i));
 }
 std::uint32_t Get(const Block& block, std::size_t at) {
   std::uint32_t value = 0;
@@ -209,7 +230,8 @@ const std::vector<Fault>& Faults() {
       {"the small block as written", [](Block&) {}, true},
       {"empty", [](Block& b) { b.clear(); }, false},
       {"three bytes", [](Block& b) { b.resize(3); }, false},
-      {"window table length not a multiple of 8", [](Block& b) { Put(b, kTableLength, 12); }, false},
+      {"window table length not a multiple of 8", [](Block& b) { Put(b, kTableLength, 12); },
+       false},
       {"window table beyond the block", [](Block& b) { Put(b, kTableLength, 0x7FFFFFF8); }, false},
       {"no windows, bytes left over", [](Block& b) { Put(b, kTableLength, 0); }, false},
       {"a byte after the last window", [](Block& b) { b.push_back(0); }, false},
@@ -226,19 +248,27 @@ const std::vector<Fault>& Faults() {
        [](Block& b) { Put(b, kOffsets + 4, Get(b, kAreaLength)); }, false},
       {"second unit overlapping the first", [](Block& b) { Put(b, kOffsets + 4, 0); }, false},
       {"second unit starting inside the first", [](Block& b) { Put(b, kOffsets + 4, 2); }, false},
-      {"unit length beyond the area", [](Block& b) { Put(b, kFirstUnitLength, 0x7FFFFFFF); }, false},
-      {"gap between the units", [](Block& b) {
+      {"unit length beyond the area", [](Block& b) { Put(b, kFirstUnitLength, 0x7FFFFFFF); },
+       false},
+      {"gap between the units",
+       [](Block& b) {
          // The first unit one byte shorter: its record loses its last byte, a gap follows.
          Put(b, kFirstUnitLength, Get(b, kFirstUnitLength) - 1);
-       }, true},
+       },
+       true},
       {"name without its terminator", [](Block& b) { Put(b, kFirstUnitLength, 24 + 1); }, false},
       {"name running to the end of the unit",
        [](Block& b) {
          const std::size_t end = kArea + 4 + Get(b, kFirstUnitLength);
          std::fill(b.begin() + kFirstName, b.begin() + static_cast<std::ptrdiff_t>(end), 'x');
-       }, false},
-      {"child count beyond the unit",
-       [](Block& b) { Put(b, Find(b, 0xC0C0C0C0) - 4, 0x40000000); }, false},
+       },
+       false},
+      {"child count beyond the unit", [](Block& b) { Put(b, Find(b, 0xC0C0C0C0) - 4, 0x40000000); },
+       false},
+      {"child count of 2^32 - 1", [](Block& b) { Put(b, Find(b, 0xC0C0C0C0) - 4, 0xFFFFFFFF); },
+       false},
+      {"binding count of 2^32 - 1", [](Block& b) { Put(b, Find(b, 0xB1B1B1B1) - 4, 0xFFFFFFFF); },
+       false},
       {"pointer length beyond the unit",
        [](Block& b) { Put(b, Find(b, 0x50505050) - 4, 0xFFFFFFFF); }, false},
       {"binding count beyond the unit",
@@ -247,16 +277,20 @@ const std::vector<Fault>& Faults() {
        [](Block& b) {
          const std::size_t end_of_fixed = Find(b, 0xB1B1B1B1) + 8 + 20;
          Put(b, kFirstUnitLength, static_cast<std::uint32_t>(end_of_fixed - kArea - 4 - 1));
-       }, false},
+       },
+       false},
   };
   return faults;
 }
 
-TEST(ReaderRobustness, HandMadeFaultsAreRefused) {
+TEST(ReaderRobustness, HandMadeFaultsAreRefusedWithoutOversizedAllocations) {
   for (const Fault& fault : Faults()) {
     Block block = SmallBlock();
     fault.apply(block);
+    AllocationWatch watch;
     EXPECT_EQ(ReadWindowData(block).has_value(), fault.reads) << fault.name;
+    EXPECT_LE(watch.largest(), kAllocationBound * std::max<std::size_t>(block.size(), 16))
+        << fault.name;
   }
 }
 
