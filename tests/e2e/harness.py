@@ -49,10 +49,11 @@ class Display:
 class Program:
     """The calculator on a display, started from `cwd`."""
 
-    def __init__(self, display, cwd=None):
+    def __init__(self, display, cwd=None, executable=None):
         self.display = display
-        self.process = subprocess.Popen([os.path.abspath(PROGRAM)], env=display.env, cwd=cwd,
-                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.process = subprocess.Popen([os.path.abspath(executable or PROGRAM)], env=display.env,
+                                        cwd=cwd, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
 
     def wait(self, timeout=10):
         return self.process.wait(timeout=timeout)
@@ -134,7 +135,7 @@ class EndToEnd(unittest.TestCase):
             program.kill()
         self.display.close()
 
-    def start(self, cwd=None):
-        program = Program(self.display, cwd=cwd)
+    def start(self, cwd=None, executable=None):
+        program = Program(self.display, cwd=cwd, executable=executable)
         self.programs.append(program)
         return program
