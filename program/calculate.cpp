@@ -7,8 +7,7 @@
 #include "commands/to_single.h"
 #include "commands/to_text.h"
 #include "frame/extended.h"
-#include "frame/memory.h"
-#include "frame/property_access.h"
+#include "frame/services.h"
 #include "frame/typed_value.h"
 #include "program/constants.h"
 #include "program/identifiers.h"
@@ -22,23 +21,29 @@ float bmi = 0;
 
 namespace {
 
-using frame::CallCommand;
 using frame::Extended;
 using frame::TypedValue;
+
+// A command call through the frame, with its arguments as typed values.
+template <typename... Args>
+TypedValue Call(frame::CommandRoutine command, const Args&... args) {
+  const TypedValue values[] = {args...};
+  return frame::Services().CallCommand(command, static_cast<std::int32_t>(sizeof...(Args)), values);
+}
 
 // Reads a box's content and converts it; the text read is released right after. `number`, when
 // given, tells whether the text shows a number at all: the index of an infinity or a NaN is
 // shown as "1.#INF", "-1.#INF" or "1.#QNAN", which converts to 1 or -1 but has no category.
 float ReadNumber(std::uint32_t box, bool* number = nullptr) {
-  const auto* text = reinterpret_cast<const char*>(
-      static_cast<std::uintptr_t>(frame::ReadProperty(kStartWindow, box, Content, kWholeValue)));
+  const auto* text = reinterpret_cast<const char*>(static_cast<std::uintptr_t>(
+      frame::Services().ReadProperty(kStartWindow, box, Content, kWholeValue)));
   const char* argument = text != nullptr ? text : ConstantText(constant::kEmptyText);
-  const TypedValue single = CallCommand(&commands::ToSingle, TypedValue::Text(argument));
+  const TypedValue single = Call(&commands::ToSingle, TypedValue::Text(argument));
   if (number != nullptr) {
     const char* s = argument[0] == '-' ? argument + 1 : argument;
     *number = !(s[0] == '1' && s[1] == '.' && s[2] == '#');
   }
-  if (text != nullptr) frame::FreeMemory(text);
+  if (text != nullptr) frame::Services().FreeMemory(text);
   return single.AsSingle();
 }
 
@@ -54,8 +59,8 @@ bool AtLeast(float x, std::size_t threshold, std::size_t tolerance) {
 }
 
 void Show(std::size_t verdict) {
-  CallCommand(&commands::MessageBox, TypedValue::Text(ConstantText(verdict)),
-              TypedValue::Integer(0), TypedValue::Omitted(), TypedValue::Omitted());
+  Call(&commands::MessageBox, TypedValue::Text(ConstantText(verdict)), TypedValue::Integer(0),
+       TypedValue::Omitted(), TypedValue::Omitted());
 }
 
 }  // namespace
@@ -67,14 +72,14 @@ void CalculateHandler() {
   // The square of a single has at most 48 significant bits: exact as a double.
   const double square = static_cast<double>(height) * static_cast<double>(height);
   const double quotient = (Extended::FromFloat(weight) / Extended::FromDouble(square)).ToDouble();
-  bmi = CallCommand(&commands::ToSingle, TypedValue::Double(quotient)).AsSingle();
+  bmi = Call(&commands::ToSingle, TypedValue::Double(quotient)).AsSingle();
 
-  const TypedValue shown = CallCommand(&commands::ToText, TypedValue::Single(bmi));
+  const TypedValue shown = Call(&commands::ToText, TypedValue::Single(bmi));
   const std::uint64_t address = shown.Bits();
-  frame::WriteProperty(kStartWindow, 编辑框3, Content, kWholeValue,
-                       static_cast<std::uint32_t>(address),
-                       static_cast<std::uint32_t>(address >> 32));
-  frame::FreeMemory(shown.AsAddress());
+  frame::Services().WriteProperty(kStartWindow, 编辑框3, Content, kWholeValue,
+                                  static_cast<std::uint32_t>(address),
+                                  static_cast<std::uint32_t>(address >> 32));
+  frame::Services().FreeMemory(shown.AsAddress());
 
   // The verdict follows the index as shown, read back before every test. An index that is not a
   // number gets none.

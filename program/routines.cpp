@@ -3,19 +3,19 @@
 
 #include "frame/floating_point.h"
 #include "frame/frame_help.h"
-#include "frame/load_window.h"
-#include "frame/message_loop.h"
+#include "frame/services.h"
 #include "program/identifiers.h"
 
 namespace program {
 
 int Entry() {
-  frame::FrameHelp(frame::help::kInitProgram);
+  const frame::ServiceTable& services = frame::Services();
+  services.FrameHelp(frame::help::kInitProgram, nullptr);
   frame::ResetFloatingPoint();
   GlobalInitialisation();
-  frame::FrameHelp(frame::help::kRegisterExitRoutine, &ExitRoutine);
-  frame::LoadStartWindow(kStartWindow);
-  frame::RunMessageLoop();
+  services.FrameHelp(frame::help::kRegisterExitRoutine, &ExitRoutine);
+  services.LoadStartWindow(kStartWindow);
+  services.RunMessageLoop();
   return 0;
 }
 

@@ -349,6 +349,7 @@ void SimPlatform::SetText(Handle handle, std::string_view text) {
 }
 
 std::string SimPlatform::GetText(Handle handle) {
+  Log("get-text " + Name(handle));
   const Widget* w = Find(handle);
   return w == nullptr ? std::string() : w->text;
 }
