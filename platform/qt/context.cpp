@@ -50,6 +50,9 @@ void ActivateNow(QWidget* window) {
   window->activateWindow();
   QT_WARNING_PUSH
   QT_WARNING_DISABLE_DEPRECATED
+  // The active window is deactivated (and loses the focus) before the next one is activated.
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && active != window) QApplication::setActiveWindow(nullptr);
   QApplication::setActiveWindow(window);
   QT_WARNING_POP
 }

@@ -11,6 +11,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -161,6 +162,24 @@ void Driver::MiddleClick(Handle target) {
 void Driver::MoveMouse(Handle target, int x, int y) {
   QWidget* widget = WidgetOf(platform_, target);
   QTest::mouseMove(WindowOf(widget), InWindow(widget, QPoint(x, y)));
+}
+
+void Driver::PostKey(Handle target, const std::string& keys) {
+  const QKeyCombination combination = ParseKeys(keys);
+  QWindow* window = WindowOf(WidgetOf(platform_, target));
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+    QCoreApplication::postEvent(window, new QKeyEvent(type, combination.key(),
+                                                      combination.keyboardModifiers(),
+                                                      TextOf(combination)));
+}
+
+void Driver::PostMouseMove(Handle target, int x, int y) {
+  QWidget* widget = WidgetOf(platform_, target);
+  QWindow* window = WindowOf(widget);
+  const QPointF local = InWindow(widget, QPoint(x, y));
+  QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseMove, local, local,
+                                                      window->mapToGlobal(local), Qt::NoButton,
+                                                      Qt::NoButton, Qt::NoModifier));
 }
 
 void Driver::CloseBox(Handle window) {

@@ -92,6 +92,10 @@ class Driver {
   void ClickAt(Handle target, int x, int y);
   void MiddleClick(Handle target);
   void MoveMouse(Handle target, int x, int y);
+  // Queued for the event loop to dispatch, as input from the window system arrives (the calls
+  // above deliver at once, from inside whatever the test is doing).
+  void PostKey(Handle target, const std::string& keys);
+  void PostMouseMove(Handle target, int x, int y);
   // The close box of a top-level window, as the window manager reports it.
   void CloseBox(Handle window);
 

@@ -92,6 +92,12 @@ void TopLevelWindow::SetTitle(const QString& title) {
 }
 
 bool TopLevelWindow::event(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    // The focus goes where the listener puts it when it hears of the activation; the toolkit's
+    // memory of the last focused control would otherwise take it first.
+    QWidget* remembered = focusWidget();
+    if (remembered != nullptr && !remembered->hasFocus()) remembered->clearFocus();
+  }
   const bool handled = QWidget::event(event);
   switch (event->type()) {
     case QEvent::Move:

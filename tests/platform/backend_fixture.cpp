@@ -11,15 +11,28 @@ int argc = 1;
 char program_name[] = "platform_qt_tests";
 char* argv[] = {program_name, nullptr};
 
+std::unique_ptr<Platform>& Slot() {
+  static std::unique_ptr<Platform> platform;
+  return platform;
+}
+
+// The toolkit goes before the program's exit handlers run, while all of it is still there.
+class ToolkitEnvironment : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    if (Slot()) Slot()->ShutdownToolkit();
+  }
+};
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new ToolkitEnvironment);
+
 }  // namespace
 
 Platform& Backend() {
-  static std::unique_ptr<Platform> platform = [] {
-    std::unique_ptr<Platform> made = CreatePlatform(argc, argv);
-    made->InitializeToolkit();
-    return made;
-  }();
-  return *platform;
+  if (!Slot()) {
+    Slot() = CreatePlatform(argc, argv);
+    Slot()->InitializeToolkit();
+  }
+  return *Slot();
 }
 
 Driver& Drive() {
