@@ -15,6 +15,7 @@
 #include "platform/qt/exit_request.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/run_loop.h"
+#include "platform/qt/x11_window.h"
 
 namespace platform::qt {
 
@@ -102,6 +103,7 @@ class QtPlatform : public Platform {
   std::unique_ptr<Application> app_;
   bool attached_ = false;
   std::unique_ptr<KeyHook> key_hook_;
+  std::unique_ptr<FrameWatcher> frame_watcher_;
   std::unique_ptr<LoopDriver> loop_;
   std::unique_ptr<ExitMailbox> mailbox_;
   std::unordered_map<IconHandle, QImage> icons_;

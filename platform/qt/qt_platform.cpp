@@ -13,6 +13,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/process.h"
+#include "platform/qt/top_level.h"
 
 namespace platform::qt {
 
@@ -62,6 +63,16 @@ void QtPlatform::Attach() {
   key_hook_ = std::make_unique<KeyHook>(context_);
   QCoreApplication::instance()->installEventFilter(key_hook_.get());
   if (app_ != nullptr && QCoreApplication::instance() == app_.get()) app_->SetObserver(loop_.get());
+  if (FrameWatcher::OnX11()) {
+    frame_watcher_ = std::make_unique<FrameWatcher>([this](std::uintptr_t id) {
+      for (Handle handle : context_.handles.Live()) {
+        QWidget* widget = Find(handle);
+        if (IsTopLevel(handle) && widget->internalWinId() == id)
+          static_cast<TopLevelWindow*>(widget)->FrameChanged();
+      }
+    });
+    QCoreApplication::instance()->installNativeEventFilter(frame_watcher_.get());
+  }
   attached_ = true;
 }
 
@@ -87,6 +98,10 @@ void QtPlatform::ShutdownToolkit() {
   QCoreApplication::removePostedEvents(mailbox_.get());
   QCoreApplication::instance()->removeEventFilter(key_hook_.get());
   key_hook_.reset();
+  if (frame_watcher_ != nullptr) {
+    QCoreApplication::instance()->removeNativeEventFilter(frame_watcher_.get());
+    frame_watcher_.reset();
+  }
   attached_ = false;
   if (app_ != nullptr) {
     app_->SetObserver(nullptr);

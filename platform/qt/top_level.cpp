@@ -6,10 +6,11 @@
 #include <QCloseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include "platform/qt/convert.h"
 #include "platform/qt/painter.h"
-#include "platform/qt/x11_title.h"
+#include "platform/qt/x11_window.h"
 
 namespace platform::qt {
 namespace {
@@ -40,11 +41,18 @@ TopLevelWindow::TopLevelWindow(Context& context, Handle handle, const TopLevelSt
   setAttribute(Qt::WA_QuitOnClose, false);
 }
 
+// Asked of the toolkit window, which learns them from the window system; the widget's own frame
+// geometry may lag behind.
 QMargins TopLevelWindow::FrameMargins() const {
-  const QRect inner = geometry();
-  const QRect outer = frameGeometry();
-  return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                  outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  const QWindow* window = windowHandle();
+  return window != nullptr && window->handle() != nullptr ? window->frameMargins() : QMargins();
+}
+
+QRect TopLevelWindow::Outer() const { return geometry().marginsAdded(FrameMargins()); }
+
+void TopLevelWindow::FrameChanged() {
+  FollowFrame();
+  ReportGeometry();
 }
 
 void TopLevelWindow::FitClientArea() {
@@ -66,7 +74,7 @@ void TopLevelWindow::SetOuter(const QRect& outer) {
 void TopLevelWindow::FollowFrame() {
   const QMargins margins = FrameMargins();
   if (margins == margins_) {
-    outer_ = frameGeometry();
+    outer_ = Outer();
     return;
   }
   margins_ = margins;
@@ -74,7 +82,7 @@ void TopLevelWindow::FollowFrame() {
 }
 
 void TopLevelWindow::ReportGeometry() {
-  const QRect outer = frameGeometry();
+  const QRect outer = Outer();
   const QSize client = size();
   const bool moved = outer.topLeft() != reported_outer_.topLeft();
   const bool resized = outer.size() != reported_outer_.size() || client != reported_client_;
@@ -103,11 +111,13 @@ bool TopLevelWindow::event(QEvent* event) {
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Show:
-      FollowFrame();
-      ReportGeometry();
+      FrameChanged();
+      break;
+    case QEvent::Expose:
+      FrameChanged();
+      KeepEmptyTitle(this);
       break;
     case QEvent::WinIdChange:
-    case QEvent::Expose:
       KeepEmptyTitle(this);
       break;
     case QEvent::ActivationChange: {

@@ -16,8 +16,12 @@ class TopLevelWindow : public QWidget {
   // `outer` includes the frame and title bar.
   void SetOuter(const QRect& outer);
   void SetTitle(const QString& title);
+  // The outer rectangle on the screen, frame included.
+  QRect Outer() const;
   // Reports Moved and Resized for what changed since the last report.
   void ReportGeometry();
+  // The window manager's frame may have changed (learnt from the window system).
+  void FrameChanged();
 
  protected:
   bool event(QEvent* event) override;

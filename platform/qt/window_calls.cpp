@@ -9,7 +9,7 @@
 #include "platform/qt/label_surface.h"
 #include "platform/qt/text.h"
 #include "platform/qt/top_level.h"
-#include "platform/qt/x11_title.h"
+#include "platform/qt/x11_window.h"
 
 namespace platform::qt {
 namespace {
@@ -213,6 +213,7 @@ void QtPlatform::Activate(Handle window) {
 Rect QtPlatform::GetGeometry(Handle handle) {
   QWidget* widget = Find(handle);
   if (widget == nullptr) return Rect{};
+  if (IsTopLevel(handle)) return FromQRect(static_cast<TopLevelWindow*>(widget)->Outer());
   return FromQRect(widget->isWindow() ? widget->frameGeometry() : widget->geometry());
 }
 
