@@ -225,16 +225,19 @@ WidgetFacts Driver::Facts(Handle handle) {
   facts.fills_background = widget->autoFillBackground();
   Qt::Alignment alignment = Qt::AlignLeft;
   if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+    facts.shown_text = line->text().toStdString();
     facts.has_frame = line->hasFrame();
     facts.read_only = line->isReadOnly();
     facts.password = line->echoMode() == QLineEdit::Password;
     alignment = line->alignment();
   } else if (auto* area = qobject_cast<QPlainTextEdit*>(widget)) {
     facts.multi_line = true;
+    facts.shown_text = area->toPlainText().toStdString();
     facts.has_frame = area->frameShape() != QFrame::NoFrame;
     facts.read_only = area->isReadOnly();
     alignment = area->document()->defaultTextOption().alignment();
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    facts.shown_text = button->text().toStdString();
     facts.auto_default = button->autoDefault();
     facts.is_default = button->isDefault();
   }

@@ -26,6 +26,7 @@ struct Picture {
 
 struct WidgetFacts {
   std::string class_name;  // the toolkit class it is built on ("QLineEdit", "QPushButton", ...)
+  std::string shown_text;  // UTF-8 of what an edit box or a button shows
   std::string font_family;  // the family the font resolved to
   int font_pixel_size = 0;
   int font_weight = 0;

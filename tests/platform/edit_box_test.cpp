@@ -47,14 +47,20 @@ TEST_F(EditBoxTest, TextRoundTripsInGbk) {
 
 TEST_F(EditBoxTest, BytesWithoutGbkMeaningShowAsReplacementAndNeverCrash) {
   // A lead byte with no trail, a lead byte with an invalid trail, and bytes no GBK text has.
-  const std::pair<std::string, std::string> cases[] = {
-      {"A\x81", "A?"},
-      {"\x81\x20Z", "? Z"},
-      {"\xFF\xFF", "??"},
+  struct Case {
+    std::string odd, shown, read_back;
   };
-  for (const auto& [odd, read_back] : cases) {
-    platform_.SetText(edit_, odd);
-    EXPECT_EQ(platform_.GetText(edit_), read_back);
+  const std::string fffd = "\xEF\xBF\xBD";
+  const Case cases[] = {
+      {"A\x81", "A" + fffd, "A?"},
+      {"\x81\x20Z", fffd + " Z", "? Z"},
+      {"\xFF\xFF", fffd + fffd, "??"},
+      {std::string("\xC9\xED\xFF", 3), "\xE8\xBA\xAB" + fffd, "\xC9\xED?"},  // 身, then junk
+  };
+  for (const Case& c : cases) {
+    platform_.SetText(edit_, c.odd);
+    EXPECT_EQ(driver_.Facts(edit_).shown_text, c.shown);
+    EXPECT_EQ(platform_.GetText(edit_), c.read_back);
   }
   platform_.SetText(edit_, "\xFF");
   EXPECT_EQ(platform_.GetSelection(edit_), (Selection{0, 0}));

@@ -75,6 +75,8 @@ TEST_F(ProcessTest, ThreadIdsDifferBetweenThreads) {
 }
 
 TEST_F(ProcessTest, ExitProcessEndsWithTheCodesLowByte) {
+  // A fresh process for each death: the toolkit may have threads when the tests run together.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(platform_->ExitProcess(-1), ::testing::ExitedWithCode(255), "");
   EXPECT_EXIT(platform_->ExitProcess(0), ::testing::ExitedWithCode(0), "");
   EXPECT_EXIT(platform_->ExitProcess(3), ::testing::ExitedWithCode(3), "");

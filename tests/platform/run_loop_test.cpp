@@ -62,6 +62,7 @@ TEST_F(RunLoopTest, EventsToOurWindowsAreDispatchedAndRearmIdleWork) {
   const Handle edit = MakeEdit(window, {10, 10, 72, 25});
   ShowAll(window, {edit});
   platform_.SetFocus(edit);
+  driver_.ProcessEvents(20);
   CountingClient client(2);
   int idle_before_key = -1;
   driver_.After(30, [&] {
