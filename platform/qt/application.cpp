@@ -5,7 +5,8 @@ namespace platform::qt {
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   EventKind kind = EventKind::kOther;
-  const bool counts = depth_ == 0 && observer_ != nullptr && observer_->Counts(receiver, event, kind);
+  const bool counts =
+      depth_ == 0 && observer_ != nullptr && observer_->Counts(receiver, event, kind);
   ++depth_;
   bool result;
   try {

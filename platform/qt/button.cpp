@@ -20,7 +20,9 @@ void PushButton::ApplyStyle(const ButtonStyle& style) {
   // The caption is centred unless the style says otherwise; a push button has no vertical
   // alignment of its own, so the caption stays centred vertically.
   switch (style.horizontal) {
-    case HorizontalAlignment::kCenter: setStyleSheet(QString()); break;
+    case HorizontalAlignment::kCenter:
+      setStyleSheet(QString());
+      break;
     case HorizontalAlignment::kLeft:
       setStyleSheet(QStringLiteral("QPushButton { text-align: left; }"));
       break;

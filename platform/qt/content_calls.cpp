@@ -15,16 +15,24 @@ void QtPlatform::SetText(Handle handle, std::string_view text) {
   if (!context_.handles.KindOf(handle, kind)) return;
   QWidget* widget = Find(handle);
   switch (kind) {
-    case Kind::kTopLevel: static_cast<TopLevelWindow*>(widget)->SetTitle(FromGbk(text)); break;
-    case Kind::kOwner: widget->setWindowTitle(FromGbk(text)); break;
-    case Kind::kEditBox: AsEditBox(widget)->SetText(text); break;
+    case Kind::kTopLevel:
+      static_cast<TopLevelWindow*>(widget)->SetTitle(FromGbk(text));
+      break;
+    case Kind::kOwner:
+      widget->setWindowTitle(FromGbk(text));
+      break;
+    case Kind::kEditBox:
+      AsEditBox(widget)->SetText(text);
+      break;
     case Kind::kLabel: {
       auto* label = static_cast<LabelSurface*>(widget);
       label->text = std::string(text);
       label->update();
       break;
     }
-    case Kind::kButton: static_cast<PushButton*>(widget)->setText(FromGbk(text)); break;
+    case Kind::kButton:
+      static_cast<PushButton*>(widget)->setText(FromGbk(text));
+      break;
   }
 }
 
@@ -34,10 +42,14 @@ std::string QtPlatform::GetText(Handle handle) {
   QWidget* widget = Find(handle);
   switch (kind) {
     case Kind::kTopLevel:
-    case Kind::kOwner: return ToGbk(widget->windowTitle());
-    case Kind::kEditBox: return AsEditBox(widget)->Text();
-    case Kind::kLabel: return static_cast<LabelSurface*>(widget)->text;
-    case Kind::kButton: return ToGbk(static_cast<PushButton*>(widget)->text());
+    case Kind::kOwner:
+      return ToGbk(widget->windowTitle());
+    case Kind::kEditBox:
+      return AsEditBox(widget)->Text();
+    case Kind::kLabel:
+      return static_cast<LabelSurface*>(widget)->text;
+    case Kind::kButton:
+      return ToGbk(static_cast<PushButton*>(widget)->text());
   }
   return std::string();
 }
@@ -70,10 +82,14 @@ void QtPlatform::SetControlStyle(Handle control, const ControlStyle& style) {
       }
       break;
     }
-    case Kind::kButton: static_cast<PushButton*>(widget)->ApplyStyle(style.button); break;
-    case Kind::kLabel: break;
+    case Kind::kButton:
+      static_cast<PushButton*>(widget)->ApplyStyle(style.button);
+      break;
+    case Kind::kLabel:
+      break;
     case Kind::kTopLevel:
-    case Kind::kOwner: return;
+    case Kind::kOwner:
+      return;
   }
   widget->setEnabled(!style.disabled);
 }

@@ -61,14 +61,20 @@ void EditArea::ApplyStyle(const EditStyle& style) {
   const bool horizontal = (style.scroll_bars & 1) != 0;
   setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy((style.scroll_bars & 2) != 0 ? Qt::ScrollBarAlwaysOn
-                                                         : Qt::ScrollBarAlwaysOff);
+                                                          : Qt::ScrollBarAlwaysOff);
   // Without a horizontal scroll bar the lines wrap at the box's width.
   setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
   QTextOption option = document()->defaultTextOption();
   switch (style.alignment) {
-    case HorizontalAlignment::kLeft: option.setAlignment(Qt::AlignLeft); break;
-    case HorizontalAlignment::kCenter: option.setAlignment(Qt::AlignHCenter); break;
-    case HorizontalAlignment::kRight: option.setAlignment(Qt::AlignRight); break;
+    case HorizontalAlignment::kLeft:
+      option.setAlignment(Qt::AlignLeft);
+      break;
+    case HorizontalAlignment::kCenter:
+      option.setAlignment(Qt::AlignHCenter);
+      break;
+    case HorizontalAlignment::kRight:
+      option.setAlignment(Qt::AlignRight);
+      break;
   }
   document()->setDefaultTextOption(option);
 }

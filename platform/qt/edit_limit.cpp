@@ -1,6 +1,5 @@
 // The byte limit of an edit box, counted in GBK, and its case conversion.
 #include "platform/qt/edit_box.h"
-
 #include "platform/qt/text.h"
 
 namespace platform::qt {

@@ -73,8 +73,7 @@ void ExitMailbox::Send(Handle owner, int exit_code) {
 void ExitMailbox::customEvent(QEvent* event) {
   if (event->type() != kExitRequest) return;
   const auto* request = static_cast<ExitRequestEvent*>(event);
-  if (Listener* listener =
-          context_.To(request->owner, context_.handles.Widget(request->owner)))
+  if (Listener* listener = context_.To(request->owner, context_.handles.Widget(request->owner)))
     listener->ExitRequested(request->exit_code);
 }
 

@@ -26,7 +26,8 @@ int PixelSizeForCell(QFont font, int cell) {
   font.setPixelSize(kProbe);
   const int probe_cell = QFontMetrics(font).height();
   if (probe_cell <= 0) return cell;
-  return std::max(1, static_cast<int>(std::lround(cell * static_cast<double>(kProbe) / probe_cell)));
+  return std::max(1,
+                  static_cast<int>(std::lround(cell * static_cast<double>(kProbe) / probe_cell)));
 }
 
 }  // namespace

@@ -20,24 +20,50 @@ KeyPress TranslateKey(const QKeyEvent& event) {
     press.key = code;  // 'A' to 'Z'
   } else {
     switch (code) {
-      case Qt::Key_Tab: press.key = key::kTab; break;
+      case Qt::Key_Tab:
+        press.key = key::kTab;
+        break;
       case Qt::Key_Backtab:
         press.key = key::kTab;
         press.shift = true;
         break;
       case Qt::Key_Return:
-      case Qt::Key_Enter: press.key = key::kReturn; break;
-      case Qt::Key_Escape: press.key = key::kEscape; break;
-      case Qt::Key_Space: press.key = key::kSpace; break;
-      case Qt::Key_Left: press.key = key::kLeft; break;
-      case Qt::Key_Up: press.key = key::kUp; break;
-      case Qt::Key_Right: press.key = key::kRight; break;
-      case Qt::Key_Down: press.key = key::kDown; break;
-      case Qt::Key_F1: press.key = key::kF1; break;
-      case Qt::Key_F4: press.key = key::kF4; break;
-      case Qt::Key_Minus: press.key = key::kMinus; break;
-      case Qt::Key_Period: press.key = key::kPeriod; break;
-      case Qt::Key_Slash: press.key = key::kSlash; break;
+      case Qt::Key_Enter:
+        press.key = key::kReturn;
+        break;
+      case Qt::Key_Escape:
+        press.key = key::kEscape;
+        break;
+      case Qt::Key_Space:
+        press.key = key::kSpace;
+        break;
+      case Qt::Key_Left:
+        press.key = key::kLeft;
+        break;
+      case Qt::Key_Up:
+        press.key = key::kUp;
+        break;
+      case Qt::Key_Right:
+        press.key = key::kRight;
+        break;
+      case Qt::Key_Down:
+        press.key = key::kDown;
+        break;
+      case Qt::Key_F1:
+        press.key = key::kF1;
+        break;
+      case Qt::Key_F4:
+        press.key = key::kF4;
+        break;
+      case Qt::Key_Minus:
+        press.key = key::kMinus;
+        break;
+      case Qt::Key_Period:
+        press.key = key::kPeriod;
+        break;
+      case Qt::Key_Slash:
+        press.key = key::kSlash;
+        break;
       case Qt::Key_Shift:
         press.key = key::kShift;
         press.shift = false;
@@ -50,7 +76,9 @@ KeyPress TranslateKey(const QKeyEvent& event) {
         press.key = key::kAlt;
         press.alt = false;
         break;
-      default: press.key = key::kOther; break;
+      default:
+        press.key = key::kOther;
+        break;
     }
   }
   return press;

@@ -22,9 +22,12 @@ namespace {
 
 Qt::Alignment HorizontalOf(HorizontalAlignment alignment) {
   switch (alignment) {
-    case HorizontalAlignment::kLeft: return Qt::AlignLeft;
-    case HorizontalAlignment::kCenter: return Qt::AlignHCenter;
-    case HorizontalAlignment::kRight: return Qt::AlignRight;
+    case HorizontalAlignment::kLeft:
+      return Qt::AlignLeft;
+    case HorizontalAlignment::kCenter:
+      return Qt::AlignHCenter;
+    case HorizontalAlignment::kRight:
+      return Qt::AlignRight;
   }
   return Qt::AlignLeft;
 }
@@ -180,8 +183,8 @@ void LineEdit::inputMethodEvent(QInputMethodEvent* event) {
   int kept = KeptBytes();
   if (event->replacementLength() > 0) {
     const QString current = text();
-    const qsizetype from = std::clamp<qsizetype>(cursorPosition() + event->replacementStart(), 0,
-                                                 current.size());
+    const qsizetype from =
+        std::clamp<qsizetype>(cursorPosition() + event->replacementStart(), 0, current.size());
     kept -= GbkLength(current, from, std::min(current.size(), from + event->replacementLength()));
   }
   const QString part = FittingPart(event->commitString(), kept, style_);

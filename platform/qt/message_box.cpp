@@ -36,20 +36,27 @@ std::vector<Choice> ChoicesOf(std::uint32_t flags) {
       return {{QMessageBox::Yes, box::kAnswerYes},
               {QMessageBox::No, box::kAnswerNo},
               {QMessageBox::Cancel, box::kAnswerCancel}};
-    case box::kYesNo: return {{QMessageBox::Yes, box::kAnswerYes}, {QMessageBox::No, box::kAnswerNo}};
+    case box::kYesNo:
+      return {{QMessageBox::Yes, box::kAnswerYes}, {QMessageBox::No, box::kAnswerNo}};
     case box::kRetryCancel:
       return {{QMessageBox::Retry, box::kAnswerRetry}, {QMessageBox::Cancel, box::kAnswerCancel}};
-    default: return {{QMessageBox::Ok, box::kAnswerOk}};
+    default:
+      return {{QMessageBox::Ok, box::kAnswerOk}};
   }
 }
 
 QMessageBox::Icon IconOf(std::uint32_t flags) {
   switch (flags & box::kIconMask) {
-    case box::kIconError: return QMessageBox::Critical;
-    case box::kIconQuestion: return QMessageBox::Question;
-    case box::kIconWarning: return QMessageBox::Warning;
-    case box::kIconInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case box::kIconError:
+      return QMessageBox::Critical;
+    case box::kIconQuestion:
+      return QMessageBox::Question;
+    case box::kIconWarning:
+      return QMessageBox::Warning;
+    case box::kIconInformation:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
   }
 }
 
@@ -97,8 +104,8 @@ int ShowMessageBox(Context& context, QWidget* owner, const char* text, const cha
   for (const Choice& choice : choices)
     answers.emplace_back(box.addButton(choice.button), choice.answer);
   const std::size_t default_index = (flags & box::kDefaultButtonMask) >> 8;
-  box.setDefaultButton(static_cast<QPushButton*>(
-      answers[default_index < answers.size() ? default_index : 0].first));
+  box.setDefaultButton(
+      static_cast<QPushButton*>(answers[default_index < answers.size() ? default_index : 0].first));
   for (const auto& [button, answer] : answers)
     if (answer == escape_answer) box.setEscapeButton(button);
 

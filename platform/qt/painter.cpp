@@ -11,18 +11,24 @@ namespace {
 
 int HorizontalFlag(HorizontalAlignment alignment) {
   switch (alignment) {
-    case HorizontalAlignment::kLeft: return Qt::AlignLeft;
-    case HorizontalAlignment::kCenter: return Qt::AlignHCenter;
-    case HorizontalAlignment::kRight: return Qt::AlignRight;
+    case HorizontalAlignment::kLeft:
+      return Qt::AlignLeft;
+    case HorizontalAlignment::kCenter:
+      return Qt::AlignHCenter;
+    case HorizontalAlignment::kRight:
+      return Qt::AlignRight;
   }
   return Qt::AlignLeft;
 }
 
 int VerticalFlag(VerticalAlignment alignment) {
   switch (alignment) {
-    case VerticalAlignment::kTop: return Qt::AlignTop;
-    case VerticalAlignment::kCenter: return Qt::AlignVCenter;
-    case VerticalAlignment::kBottom: return Qt::AlignBottom;
+    case VerticalAlignment::kTop:
+      return Qt::AlignTop;
+    case VerticalAlignment::kCenter:
+      return Qt::AlignVCenter;
+    case VerticalAlignment::kBottom:
+      return Qt::AlignBottom;
   }
   return Qt::AlignTop;
 }

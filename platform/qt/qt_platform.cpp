@@ -122,9 +122,12 @@ Size QtPlatform::ScreenSize() {
 Color QtPlatform::SystemColor(SystemColorIndex index) {
   const QPalette palette = QGuiApplication::palette();
   switch (index) {
-    case SystemColorIndex::kButtonFace: return FromQColor(palette.color(QPalette::Button));
-    case SystemColorIndex::kWindow: return FromQColor(palette.color(QPalette::Base));
-    case SystemColorIndex::kWindowText: return FromQColor(palette.color(QPalette::Text));
+    case SystemColorIndex::kButtonFace:
+      return FromQColor(palette.color(QPalette::Button));
+    case SystemColorIndex::kWindow:
+      return FromQColor(palette.color(QPalette::Base));
+    case SystemColorIndex::kWindowText:
+      return FromQColor(palette.color(QPalette::Text));
     case SystemColorIndex::kGrayText:
       return FromQColor(palette.color(QPalette::Disabled, QPalette::Text));
   }
@@ -134,8 +137,7 @@ Color QtPlatform::SystemColor(SystemColorIndex index) {
 int QtPlatform::CharacterHeight(const Font& font) { return CharacterHeightOf(font); }
 
 IconHandle QtPlatform::CreateIcon(const IconImage& image) {
-  if (image.width <= 0 || image.height <= 0 || image.palette == nullptr ||
-      image.pixels == nullptr)
+  if (image.width <= 0 || image.height <= 0 || image.palette == nullptr || image.pixels == nullptr)
     return 0;
   QImage picture(image.width, image.height, QImage::Format_RGB32);
   for (int y = 0; y < image.height; ++y) {

@@ -78,8 +78,8 @@ QMessageBox* OpenBox() {
 }
 
 const std::pair<QMessageBox::StandardButton, const char*> kButtonNames[] = {
-    {QMessageBox::Ok, "OK"},         {QMessageBox::Cancel, "Cancel"}, {QMessageBox::Abort, "Abort"},
-    {QMessageBox::Retry, "Retry"},   {QMessageBox::Ignore, "Ignore"}, {QMessageBox::Yes, "Yes"},
+    {QMessageBox::Ok, "OK"},       {QMessageBox::Cancel, "Cancel"}, {QMessageBox::Abort, "Abort"},
+    {QMessageBox::Retry, "Retry"}, {QMessageBox::Ignore, "Ignore"}, {QMessageBox::Yes, "Yes"},
     {QMessageBox::No, "No"},
 };
 
@@ -109,8 +109,8 @@ void Driver::After(int milliseconds, std::function<void()> action) {
 
 void Driver::PressKey(Handle target, const std::string& keys) {
   const QKeyCombination combination = ParseKeys(keys);
-  SendKey(WindowOf(WidgetOf(platform_, target)), combination.key(),
-          combination.keyboardModifiers(), TextOf(combination));
+  SendKey(WindowOf(WidgetOf(platform_, target)), combination.key(), combination.keyboardModifiers(),
+          TextOf(combination));
 }
 
 void Driver::TypeText(Handle target, const std::string& utf8) {
@@ -121,7 +121,8 @@ void Driver::TypeText(Handle target, const std::string& utf8) {
     if (text.at(i).isHighSurrogate() && i + 1 < text.size()) character += text.at(++i);
     const QChar c = character.at(0);
     int key = Qt::Key_unknown;
-    if (c.unicode() < 0x80 && (c.isLetterOrNumber() || c == QLatin1Char(' '))) key = c.toUpper().unicode();
+    if (c.unicode() < 0x80 && (c.isLetterOrNumber() || c == QLatin1Char(' ')))
+      key = c.toUpper().unicode();
     if (c == QLatin1Char('.')) key = Qt::Key_Period;
     if (c == QLatin1Char('-')) key = Qt::Key_Minus;
     const Qt::KeyboardModifiers modifiers = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
@@ -150,7 +151,8 @@ void Driver::Click(Handle target) {
 
 void Driver::ClickAt(Handle target, int x, int y) {
   QWidget* widget = WidgetOf(platform_, target);
-  QTest::mouseClick(WindowOf(widget), Qt::LeftButton, Qt::NoModifier, InWindow(widget, QPoint(x, y)));
+  QTest::mouseClick(WindowOf(widget), Qt::LeftButton, Qt::NoModifier,
+                    InWindow(widget, QPoint(x, y)));
 }
 
 void Driver::MiddleClick(Handle target) {
@@ -168,18 +170,18 @@ void Driver::PostKey(Handle target, const std::string& keys) {
   const QKeyCombination combination = ParseKeys(keys);
   QWindow* window = WindowOf(WidgetOf(platform_, target));
   for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-    QCoreApplication::postEvent(window, new QKeyEvent(type, combination.key(),
-                                                      combination.keyboardModifiers(),
-                                                      TextOf(combination)));
+    QCoreApplication::postEvent(
+        window, new QKeyEvent(type, combination.key(), combination.keyboardModifiers(),
+                              TextOf(combination)));
 }
 
 void Driver::PostMouseMove(Handle target, int x, int y) {
   QWidget* widget = WidgetOf(platform_, target);
   QWindow* window = WindowOf(widget);
   const QPointF local = InWindow(widget, QPoint(x, y));
-  QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseMove, local, local,
-                                                      window->mapToGlobal(local), Qt::NoButton,
-                                                      Qt::NoButton, Qt::NoModifier));
+  QCoreApplication::postEvent(
+      window, new QMouseEvent(QEvent::MouseMove, local, local, window->mapToGlobal(local),
+                              Qt::NoButton, Qt::NoButton, Qt::NoModifier));
 }
 
 void Driver::CloseBox(Handle window) {
@@ -194,7 +196,8 @@ Picture Driver::Grab(Handle handle) {
   picture.height = image.height();
   picture.pixels.reserve(static_cast<std::size_t>(picture.width * picture.height));
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) picture.pixels.push_back(FromQColor(image.pixelColor(x, y)));
+    for (int x = 0; x < image.width(); ++x)
+      picture.pixels.push_back(FromQColor(image.pixelColor(x, y)));
   return picture;
 }
 
@@ -258,7 +261,8 @@ WindowFacts Driver::Window(Handle window) {
   facts.tool_window = (flags & Qt::WindowType_Mask) == Qt::Tool;
   facts.fixed_size = widget->minimumSize() == widget->maximumSize();
   facts.active = widget->isActiveWindow();
-  for (const QSize& size : widget->windowIcon().availableSizes()) facts.icon_sizes.push_back(size.width());
+  for (const QSize& size : widget->windowIcon().availableSizes())
+    facts.icon_sizes.push_back(size.width());
   return facts;
 }
 
@@ -272,16 +276,32 @@ BoxFacts Driver::Box() {
   for (QAbstractButton* button : box->buttons()) facts.buttons.push_back(NameOf(box, button));
   if (box->defaultButton() != nullptr) facts.default_button = NameOf(box, box->defaultButton());
   switch (box->icon()) {
-    case QMessageBox::Critical: facts.icon = "error"; break;
-    case QMessageBox::Question: facts.icon = "question"; break;
-    case QMessageBox::Warning: facts.icon = "warning"; break;
-    case QMessageBox::Information: facts.icon = "information"; break;
-    default: facts.icon = "none"; break;
+    case QMessageBox::Critical:
+      facts.icon = "error";
+      break;
+    case QMessageBox::Question:
+      facts.icon = "question";
+      break;
+    case QMessageBox::Warning:
+      facts.icon = "warning";
+      break;
+    case QMessageBox::Information:
+      facts.icon = "information";
+      break;
+    default:
+      facts.icon = "none";
+      break;
   }
   switch (box->windowModality()) {
-    case Qt::ApplicationModal: facts.modality = "application"; break;
-    case Qt::WindowModal: facts.modality = "window"; break;
-    default: facts.modality = "none"; break;
+    case Qt::ApplicationModal:
+      facts.modality = "application";
+      break;
+    case Qt::WindowModal:
+      facts.modality = "window";
+      break;
+    default:
+      facts.modality = "none";
+      break;
   }
   facts.stays_on_top = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
   facts.font_family = QFontInfo(box->font()).family().toStdString();

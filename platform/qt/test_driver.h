@@ -25,8 +25,8 @@ struct Picture {
 };
 
 struct WidgetFacts {
-  std::string class_name;  // the toolkit class it is built on ("QLineEdit", "QPushButton", ...)
-  std::string shown_text;  // UTF-8 of what an edit box or a button shows
+  std::string class_name;   // the toolkit class it is built on ("QLineEdit", "QPushButton", ...)
+  std::string shown_text;   // UTF-8 of what an edit box or a button shows
   std::string font_family;  // the family the font resolved to
   int font_pixel_size = 0;
   int font_weight = 0;
@@ -59,8 +59,8 @@ struct WindowFacts {
 
 struct BoxFacts {
   bool open = false;
-  std::string title;  // UTF-8
-  std::string text;   // UTF-8
+  std::string title;                 // UTF-8
+  std::string text;                  // UTF-8
   std::vector<std::string> buttons;  // "OK", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No"
   std::string default_button;
   std::string icon;      // "error", "question", "warning", "information", "none"

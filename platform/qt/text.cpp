@@ -15,8 +15,8 @@ int CodePointBytes(char32_t code_point) {
   auto found = cache.find(code_point);
   if (found != cache.end()) return found->second;
   const QByteArray utf8 = QString::fromUcs4(&code_point, 1).toUtf8();
-  const std::optional<std::size_t> length =
-      platform::GbkLength(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+  const std::optional<std::size_t> length = platform::GbkLength(
+      std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
   const int bytes = length ? static_cast<int>(*length) : 0;
   cache.emplace(code_point, bytes);
   return bytes;

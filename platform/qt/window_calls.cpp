@@ -22,9 +22,12 @@ bool IsInside(const QObject* object, const QObject* ancestor) {
 
 Kind KindOfControl(ControlKind kind) {
   switch (kind) {
-    case ControlKind::kEditBox: return Kind::kEditBox;
-    case ControlKind::kLabel: return Kind::kLabel;
-    case ControlKind::kButton: return Kind::kButton;
+    case ControlKind::kEditBox:
+      return Kind::kEditBox;
+    case ControlKind::kLabel:
+      return Kind::kLabel;
+    case ControlKind::kButton:
+      return Kind::kButton;
   }
   return Kind::kLabel;
 }
@@ -60,7 +63,8 @@ QWidget* QtPlatform::CreateControlWidget(const ControlStyle& style, Handle handl
   switch (style.kind) {
     case ControlKind::kEditBox:
       return CreateEditBox(context_, handle, style.edit, parent)->AsWidget();
-    case ControlKind::kLabel: return new LabelSurface(context_, handle, parent);
+    case ControlKind::kLabel:
+      return new LabelSurface(context_, handle, parent);
     case ControlKind::kButton: {
       auto* button = new PushButton(context_, handle, parent);
       button->ApplyStyle(style.button);
@@ -135,17 +139,27 @@ void QtPlatform::Show(Handle handle, ShowCommand command) {
     return;
   }
   switch (command) {
-    case ShowCommand::kHide: widget->hide(); return;
+    case ShowCommand::kHide:
+      widget->hide();
+      return;
     case ShowCommand::kShowNoActivate:
       widget->setAttribute(Qt::WA_ShowWithoutActivating, true);
       widget->show();
       widget->setAttribute(Qt::WA_ShowWithoutActivating, false);
       KeepEmptyTitle(widget);
       return;
-    case ShowCommand::kShow: widget->show(); break;
-    case ShowCommand::kShowMinimized: widget->showMinimized(); break;
-    case ShowCommand::kShowMaximized: widget->showMaximized(); break;
-    case ShowCommand::kRestore: widget->showNormal(); break;
+    case ShowCommand::kShow:
+      widget->show();
+      break;
+    case ShowCommand::kShowMinimized:
+      widget->showMinimized();
+      break;
+    case ShowCommand::kShowMaximized:
+      widget->showMaximized();
+      break;
+    case ShowCommand::kRestore:
+      widget->showNormal();
+      break;
   }
   KeepEmptyTitle(widget);
   widget->raise();

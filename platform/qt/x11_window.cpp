@@ -41,8 +41,8 @@ void KeepEmptyTitle(QWidget* window) {
   const auto id = static_cast<xcb_window_t>(window->winId());
   const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
   const xcb_atom_t net_wm_name = Atom(connection, "_NET_WM_NAME");
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING,
-                      8, 0, "");
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                      0, "");
   if (net_wm_name != XCB_ATOM_NONE && utf8 != XCB_ATOM_NONE)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, net_wm_name, utf8, 8, 0, "");
   xcb_flush(connection);

@@ -44,7 +44,8 @@ std::vector<std::string> Recorder::About(Handle handle) const {
   std::vector<std::string> about;
   const std::string suffix = " " + std::to_string(handle);
   for (const std::string& note : notes)
-    if (note.size() > suffix.size() && note.compare(note.size() - suffix.size(), suffix.size(), suffix) == 0)
+    if (note.size() > suffix.size() &&
+        note.compare(note.size() - suffix.size(), suffix.size(), suffix) == 0)
       about.push_back(note);
   return about;
 }

@@ -7,11 +7,11 @@ namespace platform::qt {
 namespace {
 
 // GBK and UTF-8 forms of the Chinese the tests type.
-constexpr char kShenGbk[] = "\xC9\xED";      // 身
-constexpr char kGaoGbk[] = "\xB8\xDF";       // 高
-constexpr char kShenUtf8[] = "\xE8\xBA\xAB";  // 身
-constexpr char kGaoUtf8[] = "\xE9\xAB\x98";   // 高
-constexpr char kTiUtf8[] = "\xE4\xBD\x93";    // 体
+constexpr char kShenGbk[] = "\xC9\xED";            // 身
+constexpr char kGaoGbk[] = "\xB8\xDF";             // 高
+constexpr char kShenUtf8[] = "\xE8\xBA\xAB";       // 身
+constexpr char kGaoUtf8[] = "\xE9\xAB\x98";        // 高
+constexpr char kTiUtf8[] = "\xE4\xBD\x93";         // 体
 constexpr char kEmojiUtf8[] = "\xF0\x9F\x98\x80";  // U+1F600, which GBK has no form for
 
 class EditBoxTest : public BackendTest {

@@ -100,8 +100,9 @@ TEST_F(MessageBoxTest, DefaultButtonOfTheFlags) {
   EXPECT_EQ(Show(box::kOkCancel | box::kDefaultButton2, [&] { driver_.PressKeyInBox("Return"); }),
             box::kAnswerCancel);
   EXPECT_EQ(facts_.default_button, "Cancel");
-  EXPECT_EQ(Show(box::kYesNoCancel | box::kDefaultButton3, [&] { driver_.PressKeyInBox("Return"); }),
-            box::kAnswerCancel);
+  EXPECT_EQ(
+      Show(box::kYesNoCancel | box::kDefaultButton3, [&] { driver_.PressKeyInBox("Return"); }),
+      box::kAnswerCancel);
   // A default button the box does not have means the first.
   EXPECT_EQ(Show(box::kYesNo | box::kDefaultButton4, [&] { driver_.PressKeyInBox("Return"); }),
             box::kAnswerYes);
@@ -112,19 +113,24 @@ TEST_F(MessageBoxTest, TextCaptionAndIconInChinese) {
     std::uint32_t flags;
     const char* icon;
   };
-  const Case cases[] = {{box::kIconError, "error"},        {box::kIconQuestion, "question"},
-                        {box::kIconWarning, "warning"},    {box::kIconInformation, "information"},
-                        {0x50, "none"},                    {0, "none"}};
+  const Case cases[] = {{box::kIconError, "error"},
+                        {box::kIconQuestion, "question"},
+                        {box::kIconWarning, "warning"},
+                        {box::kIconInformation, "information"},
+                        {0x50, "none"},
+                        {0, "none"}};
   for (const Case& c : cases) {
-    Show(c.flags, [&] { driver_.ClickBoxButton("OK"); }, 0,
-         "\xC4\xE3\xCC\xAB\xCA\xDD\xC1\xCB",  // 你太瘦了
-         "\xD0\xC5\xCF\xA2\xA3\xBA");          // 信息：
+    Show(
+        c.flags, [&] { driver_.ClickBoxButton("OK"); }, 0,
+        "\xC4\xE3\xCC\xAB\xCA\xDD\xC1\xCB",  // 你太瘦了
+        "\xD0\xC5\xCF\xA2\xA3\xBA");         // 信息：
     EXPECT_EQ(facts_.icon, c.icon);
     EXPECT_EQ(facts_.text, "\xE4\xBD\xA0\xE5\xA4\xAA\xE7\x98\xA6\xE4\xBA\x86");
     EXPECT_EQ(facts_.title, "\xE4\xBF\xA1\xE6\x81\xAF\xEF\xBC\x9A");
   }
   // No caption: the title a Chinese desktop gives such a box.
-  Show(box::kOk, [&] { driver_.ClickBoxButton("OK"); }, 0, "x", nullptr);
+  Show(
+      box::kOk, [&] { driver_.ClickBoxButton("OK"); }, 0, "x", nullptr);
   EXPECT_EQ(facts_.title, "\xE9\x94\x99\xE8\xAF\xAF");  // 错误
   // The box speaks the default GUI font of the controls, the CJK one where it is installed.
   EXPECT_EQ(facts_.font_family, driver_.Facts(button_).font_family);

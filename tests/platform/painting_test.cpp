@@ -169,7 +169,8 @@ TEST_F(PaintingTest, DefaultGuiFontIsTheCjkFamily) {
   // Two CJK characters of 12 pixels each.
   const Picture picture = PaintLabel([&](Painter& painter) {
     painter.Fill({0, 0, 200, 40}, kGreen);
-    painter.DrawText({0, 0, 200, 40}, "\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0", font_, kBlack,  // 中中中中
+    painter.DrawText({0, 0, 200, 40}, "\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0", font_,
+                     kBlack,  // 中中中中
                      TextFormat{});
   });
   const Rect ink = DarkBox(picture);

@@ -49,8 +49,8 @@ TEST_F(ProcessTest, CurrentDirectoryOfAnyLength) {
   const std::string start = platform_->CurrentDirectory();
   ASSERT_FALSE(start.empty());
   // Deeper than any fixed buffer of a few hundred bytes.
-  std::filesystem::path deep = std::filesystem::temp_directory_path() /
-                               ("bmi_cwd_" + std::to_string(getpid()));
+  std::filesystem::path deep =
+      std::filesystem::temp_directory_path() / ("bmi_cwd_" + std::to_string(getpid()));
   const std::filesystem::path root = deep;
   for (int i = 0; i < 12; ++i) deep /= std::string(40, static_cast<char>('a' + i));
   std::filesystem::create_directories(deep);

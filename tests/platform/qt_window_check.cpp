@@ -13,11 +13,14 @@ namespace {
 
 using namespace platform;
 
-constexpr char kCaption[] = "\xBC\xF2\xB5\xA5\xB5\xC4" "BMI" "\xBC\xC6\xCB\xE3\xB9\xA4\xBE\xDF";  // 简单的BMI计算工具
+constexpr char kCaption[] =
+    "\xBC\xF2\xB5\xA5\xB5\xC4"
+    "BMI"
+    "\xBC\xC6\xCB\xE3\xB9\xA4\xBE\xDF";                                 // 简单的BMI计算工具
 constexpr char kHeight[] = "\xCE\xD2\xB5\xC4\xC9\xED\xB8\xDF\xA3\xBA";  // 我的身高：
 constexpr char kTable[] =
-    "\xC6\xAB\xCA\xDD  <18.4            \xB9\xFD\xD6\xD8  24.0~27.9\r\n"   // 偏瘦 ... 过重 ...
-    "\xD5\xFD\xB3\xA3  18.5~23.9        \xB7\xCA\xC5\xD6  >=28.0\r\n";     // 正常 ... 肥胖 ...
+    "\xC6\xAB\xCA\xDD  <18.4            \xB9\xFD\xD6\xD8  24.0~27.9\r\n"  // 偏瘦 ... 过重 ...
+    "\xD5\xFD\xB3\xA3  18.5~23.9        \xB7\xCA\xC5\xD6  >=28.0\r\n";    // 正常 ... 肥胖 ...
 
 class Check : public Listener, public LoopClient {
  public:
@@ -80,7 +83,8 @@ class Check : public Listener, public LoopClient {
   void Moved(Handle) override {}
   void Resized(Handle) override {}
   void Clicked(Handle) override {
-    platform_.ShowMessageBox(0, "\xD5\xFD\xB3\xA3\xCC\xE5\xD6\xD8", "\xD0\xC5\xCF\xA2\xA3\xBA",  // 正常体重 信息：
+    platform_.ShowMessageBox(0, "\xD5\xFD\xB3\xA3\xCC\xE5\xD6\xD8",
+                             "\xD0\xC5\xCF\xA2\xA3\xBA",  // 正常体重 信息：
                              box::kTaskModal);
   }
   void TextEdited(Handle) override {}

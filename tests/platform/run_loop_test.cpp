@@ -28,7 +28,10 @@ class CountingClient : public LoopClient {
   int Count(EventKind kind) const {
     return static_cast<int>(std::count(kinds.begin(), kinds.end(), kind));
   }
-  void Rearm() { armed_ = true; done_ = 0; }
+  void Rearm() {
+    armed_ = true;
+    done_ = 0;
+  }
 
   int idle_runs = 0;
   std::vector<EventKind> kinds;

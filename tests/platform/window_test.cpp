@@ -27,6 +27,12 @@ TEST_F(WindowTest, TopLevelIsCreatedHiddenAndKeepsItsOuterSizeOnceFramed) {
   EXPECT_EQ(platform_.ClientSize(window), (Size{334, 233}));
 }
 
+TEST_F(WindowTest, ScreenHasRoomForTheWindow) {
+  const Size screen = platform_.ScreenSize();
+  EXPECT_GT(screen.width, 338);
+  EXPECT_GT(screen.height, 237);
+}
+
 TEST_F(WindowTest, FrameOfTheMainWindowKind) {
   const Handle window = MakeWindow();
   const WindowFacts facts = driver_.Window(window);
