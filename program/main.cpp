@@ -1,6 +1,6 @@
 // The calculator: the Qt window system under the frame, and the program's header and entry.
 #include "frame/start.h"
-#include "platform/qt/create.h"
+#include "platform/qt/qt_platform.h"
 #include "program/header.h"
 #include "program/routines.h"
 
