@@ -24,6 +24,20 @@ struct Choice {
   int answer;
 };
 
+// The captions a Chinese desktop gives the standard buttons (UTF-8).
+const char* CaptionOf(QMessageBox::StandardButton button) {
+  switch (button) {
+    case QMessageBox::Ok: return "\xE7\xA1\xAE\xE5\xAE\x9A";      // 确定
+    case QMessageBox::Cancel: return "\xE5\x8F\x96\xE6\xB6\x88";  // 取消
+    case QMessageBox::Abort: return "\xE4\xB8\xAD\xE6\xAD\xA2";   // 中止
+    case QMessageBox::Retry: return "\xE9\x87\x8D\xE8\xAF\x95";   // 重试
+    case QMessageBox::Ignore: return "\xE5\xBF\xBD\xE7\x95\xA5";  // 忽略
+    case QMessageBox::Yes: return "\xE6\x98\xAF";                    // 是
+    case QMessageBox::No: return "\xE5\x90\xA6";                     // 否
+    default: return "";
+  }
+}
+
 std::vector<Choice> ChoicesOf(std::uint32_t flags) {
   switch (flags & box::kButtonsMask) {
     case box::kOkCancel:
@@ -101,8 +115,11 @@ int ShowMessageBox(Context& context, QWidget* owner, const char* text, const cha
                                         : QString::fromUtf8("\xE9\x94\x99\xE8\xAF\xAF"));  // 错误
   box.setIcon(IconOf(flags));
   std::vector<std::pair<QAbstractButton*, int>> answers;
-  for (const Choice& choice : choices)
-    answers.emplace_back(box.addButton(choice.button), choice.answer);
+  for (const Choice& choice : choices) {
+    QAbstractButton* button = box.addButton(choice.button);
+    button->setText(QString::fromUtf8(CaptionOf(choice.button)));
+    answers.emplace_back(button, choice.answer);
+  }
   const std::size_t default_index = (flags & box::kDefaultButtonMask) >> 8;
   box.setDefaultButton(
       static_cast<QPushButton*>(answers[default_index < answers.size() ? default_index : 0].first));

@@ -273,7 +273,10 @@ BoxFacts Driver::Box() {
   facts.open = true;
   facts.title = box->windowTitle().toStdString();
   facts.text = box->text().toStdString();
-  for (QAbstractButton* button : box->buttons()) facts.buttons.push_back(NameOf(box, button));
+  for (QAbstractButton* button : box->buttons()) {
+    facts.buttons.push_back(NameOf(box, button));
+    facts.captions.push_back(button->text().toStdString());
+  }
   if (box->defaultButton() != nullptr) facts.default_button = NameOf(box, box->defaultButton());
   switch (box->icon()) {
     case QMessageBox::Critical:

@@ -62,6 +62,7 @@ struct BoxFacts {
   std::string title;                 // UTF-8
   std::string text;                  // UTF-8
   std::vector<std::string> buttons;  // "OK", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No"
+  std::vector<std::string> captions;  // what the buttons read (UTF-8)
   std::string default_button;
   std::string icon;      // "error", "question", "warning", "information", "none"
   std::string modality;  // "application", "window", "none"

@@ -53,17 +53,20 @@ TEST_F(MessageBoxTest, ButtonsAnswerWithTheirCodes) {
   struct Case {
     std::uint32_t flags;
     std::vector<std::string> buttons;
+    std::vector<std::string> captions;  // as a Chinese desktop labels them
     const char* press;
     int answer;
   };
   const Case cases[] = {
-      {box::kOk, {"OK"}, "OK", box::kAnswerOk},
-      {box::kOkCancel, {"OK", "Cancel"}, "Cancel", box::kAnswerCancel},
-      {box::kAbortRetryIgnore, {"Abort", "Retry", "Ignore"}, "Abort", box::kAnswerAbort},
-      {box::kAbortRetryIgnore, {"Abort", "Retry", "Ignore"}, "Ignore", box::kAnswerIgnore},
-      {box::kYesNoCancel, {"Yes", "No", "Cancel"}, "No", box::kAnswerNo},
-      {box::kYesNo, {"Yes", "No"}, "Yes", box::kAnswerYes},
-      {box::kRetryCancel, {"Retry", "Cancel"}, "Retry", box::kAnswerRetry},
+      {box::kOk, {"OK"}, {"确定"}, "OK", box::kAnswerOk},
+      {box::kOkCancel, {"OK", "Cancel"}, {"确定", "取消"}, "Cancel", box::kAnswerCancel},
+      {box::kAbortRetryIgnore, {"Abort", "Retry", "Ignore"}, {"中止", "重试", "忽略"}, "Abort",
+       box::kAnswerAbort},
+      {box::kAbortRetryIgnore, {"Abort", "Retry", "Ignore"}, {"中止", "重试", "忽略"}, "Ignore",
+       box::kAnswerIgnore},
+      {box::kYesNoCancel, {"Yes", "No", "Cancel"}, {"是", "否", "取消"}, "No", box::kAnswerNo},
+      {box::kYesNo, {"Yes", "No"}, {"是", "否"}, "Yes", box::kAnswerYes},
+      {box::kRetryCancel, {"Retry", "Cancel"}, {"重试", "取消"}, "Retry", box::kAnswerRetry},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.press);
@@ -74,6 +77,10 @@ TEST_F(MessageBoxTest, ButtonsAnswerWithTheirCodes) {
     std::vector<std::string> expected = c.buttons;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(shown, expected);
+    std::vector<std::string> captions = facts_.captions, expected_captions = c.captions;
+    std::sort(captions.begin(), captions.end());
+    std::sort(expected_captions.begin(), expected_captions.end());
+    EXPECT_EQ(captions, expected_captions);
     EXPECT_EQ(facts_.default_button, c.buttons.front());
   }
 }
