@@ -28,10 +28,13 @@ const unsigned char* Block(std::uint64_t bits) {
 }
 
 TEST_F(PropertyShapes, NumbersComeBackInTheLowHalfAndDoublesInBoth) {
-  EXPECT_EQ(frame::PropertyResult(std::nullopt), 0u);
-  EXPECT_EQ(frame::PropertyResult(PropertyValue{std::int32_t{-5}}), 0xFFFFFFFBu);
-  EXPECT_EQ(frame::PropertyResult(PropertyValue{std::int32_t{7}}), 7u);
-  EXPECT_EQ(frame::PropertyResult(PropertyValue{1.5}), 0x3FF8000000000000u);
+  const std::pair<std::optional<PropertyValue>, std::uint64_t> results[] = {
+      {std::nullopt, 0},
+      {std::int32_t{-5}, 0xFFFFFFFBu},
+      {std::int32_t{7}, 7},
+      {1.5, 0x3FF8000000000000u},
+  };
+  for (const auto& [value, bits] : results) EXPECT_EQ(frame::PropertyResult(value), bits);
   const PropertyValue back = frame::PropertyArgument(PropertyKind::kDouble, 0, 0x3FF80000);
   EXPECT_EQ(std::get<double>(back), 1.5);
   for (PropertyKind kind : {PropertyKind::kInteger, PropertyKind::kChoice, PropertyKind::kColor,
@@ -41,15 +44,16 @@ TEST_F(PropertyShapes, NumbersComeBackInTheLowHalfAndDoublesInBoth) {
 }
 
 TEST_F(PropertyShapes, TextsAndByteStringsComeBackAsNewBlocksOrNull) {
+  const std::optional<PropertyValue> empty_text = Text{}, empty_bytes = ByteString{};
+  const std::optional<PropertyValue> ab = Text{"ab"}, xz = ByteString{std::string("x\0z", 3)};
   const std::uint64_t allocations = sim().heap.Allocations();
-  EXPECT_EQ(frame::PropertyResult(PropertyValue{Text{}}), 0u);
-  EXPECT_EQ(frame::PropertyResult(PropertyValue{ByteString{}}), 0u);
+  EXPECT_EQ(frame::PropertyResult(empty_text), 0u);
+  EXPECT_EQ(frame::PropertyResult(empty_bytes), 0u);
   EXPECT_EQ(sim().heap.Allocations(), allocations);
 
-  const unsigned char* text = Block(frame::PropertyResult(PropertyValue{Text{"ab"}}));
+  const unsigned char* text = Block(frame::PropertyResult(ab));
   EXPECT_EQ(std::memcmp(text, "ab", 3), 0);
-  const unsigned char* bytes =
-      Block(frame::PropertyResult(PropertyValue{ByteString{std::string("x\0z", 3)}}));
+  const unsigned char* bytes = Block(frame::PropertyResult(xz));
   const unsigned char expected[] = {1, 0, 0, 0, 3, 0, 0, 0, 'x', 0, 'z'};
   EXPECT_EQ(std::memcmp(bytes, expected, sizeof expected), 0);
   EXPECT_EQ(sim().heap.Outstanding(), 2u);
