@@ -56,8 +56,8 @@ Target FindTarget(std::uint32_t window_id, std::uint32_t control_id, std::int32_
 
 }  // namespace
 
-std::uint64_t ReadProperty(std::uint32_t window_id, std::uint32_t control_id,
-                           std::int32_t property, std::int32_t element) {
+std::uint64_t ReadProperty(std::uint32_t window_id, std::uint32_t control_id, std::int32_t property,
+                           std::int32_t element) {
   const Target target = FindTarget(window_id, control_id, property);
   const window::PropertyInfo* info = window::FindProperty(target.unit->record.type, property);
   if (info == nullptr) return 0;

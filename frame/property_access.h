@@ -12,8 +12,8 @@ namespace frame {
 // address of a new text block and a byte string as the address of a new byte block, each null
 // when empty and the caller's to free with FreeMemory. A number the unit's type does not have
 // reads as 0.
-std::uint64_t ReadProperty(std::uint32_t window_id, std::uint32_t control_id,
-                           std::int32_t property, std::int32_t element);
+std::uint64_t ReadProperty(std::uint32_t window_id, std::uint32_t control_id, std::int32_t property,
+                           std::int32_t element);
 
 // The value in the same shapes; a written address is low | high << 32. What the frame keeps it
 // copies. Writing a number the unit's type does not have does nothing. Writing an edit box's

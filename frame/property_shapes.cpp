@@ -23,7 +23,8 @@ std::uint64_t PropertyResult(const std::optional<window::PropertyValue>& value) 
   if (!value) return 0;
   if (const auto* word = std::get_if<std::int32_t>(&*value))
     return static_cast<std::uint32_t>(*word);
-  if (const auto* number = std::get_if<double>(&*value)) return std::bit_cast<std::uint64_t>(*number);
+  if (const auto* number = std::get_if<double>(&*value))
+    return std::bit_cast<std::uint64_t>(*number);
   if (const auto* text = std::get_if<window::Text>(&*value))
     return AddressOf(MakeText(text->bytes.data(), text->bytes.size()));
   const std::string& bytes = std::get<window::ByteString>(*value).bytes;

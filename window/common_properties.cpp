@@ -21,11 +21,20 @@ void Place(Control& live, C which, std::int32_t value) {
   platform::Platform& platform = platform::Current();
   platform::Rect rect = platform.GetGeometry(live.handle());
   switch (which) {
-    case C::kLeft: rect.left = value; break;
-    case C::kTop: rect.top = value; break;
-    case C::kWidth: rect.width = value; break;
-    case C::kHeight: rect.height = value; break;
-    default: return;
+    case C::kLeft:
+      rect.left = value;
+      break;
+    case C::kTop:
+      rect.top = value;
+      break;
+    case C::kWidth:
+      rect.width = value;
+      break;
+    case C::kHeight:
+      rect.height = value;
+      break;
+    default:
+      return;
   }
   platform.SetGeometry(live.handle(), rect);
 }
@@ -35,22 +44,28 @@ void Place(Control& live, C which, std::int32_t value) {
 std::optional<PropertyValue> ReadCommonProperty(const UnitRecord& record, Control* live,
                                                 std::int32_t number) {
   platform::Platform* platform = live != nullptr ? &platform::Current() : nullptr;
-  const platform::Rect rect = platform != nullptr ? platform->GetGeometry(live->handle())
-                                                  : platform::Rect{record.left, record.top,
-                                                                   record.width, record.height};
+  const platform::Rect rect =
+      platform != nullptr ? platform->GetGeometry(live->handle())
+                          : platform::Rect{record.left, record.top, record.width, record.height};
   switch (static_cast<C>(number)) {
-    case C::kLeft: return rect.left;
-    case C::kTop: return rect.top;
-    case C::kWidth: return rect.width;
-    case C::kHeight: return rect.height;
-    case C::kTag: return Text{record.tag};
+    case C::kLeft:
+      return rect.left;
+    case C::kTop:
+      return rect.top;
+    case C::kWidth:
+      return rect.width;
+    case C::kHeight:
+      return rect.height;
+    case C::kTag:
+      return Text{record.tag};
     case C::kVisible:
       return static_cast<std::int32_t>(platform != nullptr ? platform->IsVisible(live->handle())
                                                            : Flag(record, kFlagVisible));
     case C::kDisabled:
       return static_cast<std::int32_t>(platform != nullptr ? !platform->IsEnabled(live->handle())
                                                            : Flag(record, kFlagDisabled));
-    case C::kMousePointer: return ByteString{record.mouse_pointer};
+    case C::kMousePointer:
+      return ByteString{record.mouse_pointer};
   }
   return std::nullopt;
 }

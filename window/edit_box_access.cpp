@@ -23,26 +23,42 @@ std::optional<PropertyValue> EditBox::ReadOwn(std::int32_t number) {
       // What the user typed becomes the stored content.
       p.content = platform.GetText(handle());
       return Text{p.content};
-    case P::kBorder: return p.border;
-    case P::kTextColor: return Word(p.text_color);
-    case P::kBackColor: return Word(p.back_color);
-    case P::kFont: return ByteString{p.font};
-    case P::kHideSelection: return static_cast<std::int32_t>(p.hide_selection);
-    case P::kMaxLength: return p.max_length;
-    case P::kMultiLine: return static_cast<std::int32_t>(p.multi_line);
-    case P::kScrollBars: return p.scroll_bars;
-    case P::kAlignment: return p.alignment;
-    case P::kInputMode: return p.input_mode;
+    case P::kBorder:
+      return p.border;
+    case P::kTextColor:
+      return Word(p.text_color);
+    case P::kBackColor:
+      return Word(p.back_color);
+    case P::kFont:
+      return ByteString{p.font};
+    case P::kHideSelection:
+      return static_cast<std::int32_t>(p.hide_selection);
+    case P::kMaxLength:
+      return p.max_length;
+    case P::kMultiLine:
+      return static_cast<std::int32_t>(p.multi_line);
+    case P::kScrollBars:
+      return p.scroll_bars;
+    case P::kAlignment:
+      return p.alignment;
+    case P::kInputMode:
+      return p.input_mode;
     case P::kPasswordChar: {
       const char c = static_cast<char>(p.password_char & 0xFF);
       return Text{c == '\0' ? std::string() : std::string(1, c)};
     }
-    case P::kCaseConversion: return p.case_conversion;
-    case P::kSpinButton: return p.spin_button;
-    case P::kSpinMin: return p.spin_min;
-    case P::kSpinMax: return p.spin_max;
-    case P::kSelStart: return platform.GetSelection(handle()).start;
-    case P::kSelLength: return platform.GetSelection(handle()).length;
+    case P::kCaseConversion:
+      return p.case_conversion;
+    case P::kSpinButton:
+      return p.spin_button;
+    case P::kSpinMin:
+      return p.spin_min;
+    case P::kSpinMax:
+      return p.spin_max;
+    case P::kSelStart:
+      return platform.GetSelection(handle()).start;
+    case P::kSelLength:
+      return platform.GetSelection(handle()).length;
     case P::kSelText: {
       const std::string text = platform.GetText(handle());
       const platform::Selection s = platform.GetSelection(handle());
@@ -50,8 +66,10 @@ std::optional<PropertyValue> EditBox::ReadOwn(std::int32_t number) {
       const std::int32_t length = std::clamp(s.length, 0, Size(text) - start);
       return Text{text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length))};
     }
-    case P::kBindSource: return Text{p.bind_source};
-    case P::kBindField: return Text{p.bind_field};
+    case P::kBindSource:
+      return Text{p.bind_source};
+    case P::kBindField:
+      return Text{p.bind_field};
   }
   return std::nullopt;
 }
@@ -67,7 +85,9 @@ void EditBox::WriteOwn(std::int32_t number, const PropertyValue& value) {
       p.content = StringOf(value);
       platform.SetText(handle(), p.content);
       return;
-    case P::kBorder: p.border = n; break;
+    case P::kBorder:
+      p.border = n;
+      break;
     case P::kTextColor:
       p.text_color = static_cast<std::uint32_t>(n);
       repaint = true;
@@ -88,22 +108,42 @@ void EditBox::WriteOwn(std::int32_t number, const PropertyValue& value) {
       }
       return;
     }
-    case P::kHideSelection: p.hide_selection = n != 0; break;
-    case P::kMaxLength: p.max_length = std::max(0, n); break;
-    case P::kMultiLine: p.multi_line = n != 0; break;
-    case P::kScrollBars: p.scroll_bars = n; break;
-    case P::kAlignment: p.alignment = n; break;
-    case P::kInputMode: p.input_mode = n; break;
+    case P::kHideSelection:
+      p.hide_selection = n != 0;
+      break;
+    case P::kMaxLength:
+      p.max_length = std::max(0, n);
+      break;
+    case P::kMultiLine:
+      p.multi_line = n != 0;
+      break;
+    case P::kScrollBars:
+      p.scroll_bars = n;
+      break;
+    case P::kAlignment:
+      p.alignment = n;
+      break;
+    case P::kInputMode:
+      p.input_mode = n;
+      break;
     case P::kPasswordChar: {
       const std::string& text = StringOf(value);
       p.password_char = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
       break;
     }
-    case P::kCaseConversion: p.case_conversion = n; break;
-    case P::kSpinButton: p.spin_button = n; break;
+    case P::kCaseConversion:
+      p.case_conversion = n;
+      break;
+    case P::kSpinButton:
+      p.spin_button = n;
+      break;
     // The platform's boxes have no spin button; the range is kept for the program.
-    case P::kSpinMin: p.spin_min = n; return;
-    case P::kSpinMax: p.spin_max = n; return;
+    case P::kSpinMin:
+      p.spin_min = n;
+      return;
+    case P::kSpinMax:
+      p.spin_max = n;
+      return;
     case P::kSelStart: {
       const std::int32_t size = Size(platform.GetText(handle()));
       const std::int32_t start = n == -1 ? size : std::clamp(n, 0, size);
@@ -129,9 +169,14 @@ void EditBox::WriteOwn(std::int32_t number, const PropertyValue& value) {
       platform.ReplaceSelection(handle(), StringOf(value));
       p.content = platform.GetText(handle());
       return;
-    case P::kBindSource: p.bind_source = StringOf(value); return;
-    case P::kBindField: p.bind_field = StringOf(value); return;
-    default: return;
+    case P::kBindSource:
+      p.bind_source = StringOf(value);
+      return;
+    case P::kBindField:
+      p.bind_field = StringOf(value);
+      return;
+    default:
+      return;
   }
   ApplyStyle();
   if (repaint) platform.Invalidate(handle());

@@ -17,33 +17,50 @@ std::uint32_t* Color(LabelProperties& p, std::int32_t number) {
   if (n >= border && n < border + 3) return &p.gradient_border_colors[n - border];
   if (n >= back && n < back + 3) return &p.gradient_back_colors[n - back];
   switch (static_cast<P>(number)) {
-    case P::kTextColor: return &p.text_color;
-    case P::kBackColor: return &p.back_color;
-    default: return nullptr;
+    case P::kTextColor:
+      return &p.text_color;
+    case P::kBackColor:
+      return &p.back_color;
+    default:
+      return nullptr;
   }
 }
 
 std::int32_t* Number(LabelProperties& p, std::int32_t number) {
   switch (static_cast<P>(number)) {
-    case P::kEffect: return &p.effect;
-    case P::kBorder: return &p.border;
-    case P::kGradientBorderWidth: return &p.gradient_border_width;
-    case P::kPictureMode: return &p.picture_mode;
-    case P::kGradientBackMode: return &p.gradient_back_mode;
-    case P::kAlignment: return &p.alignment;
-    case P::kVerticalAlignment: return &p.vertical_alignment;
-    default: return nullptr;
+    case P::kEffect:
+      return &p.effect;
+    case P::kBorder:
+      return &p.border;
+    case P::kGradientBorderWidth:
+      return &p.gradient_border_width;
+    case P::kPictureMode:
+      return &p.picture_mode;
+    case P::kGradientBackMode:
+      return &p.gradient_back_mode;
+    case P::kAlignment:
+      return &p.alignment;
+    case P::kVerticalAlignment:
+      return &p.vertical_alignment;
+    default:
+      return nullptr;
   }
 }
 
 std::string* Bytes(LabelProperties& p, std::int32_t number) {
   switch (static_cast<P>(number)) {
-    case P::kCaption: return &p.caption;
-    case P::kFont: return &p.font;
-    case P::kBackPicture: return &p.back_picture;
-    case P::kBindSource: return &p.bind_source;
-    case P::kBindField: return &p.bind_field;
-    default: return nullptr;
+    case P::kCaption:
+      return &p.caption;
+    case P::kFont:
+      return &p.font;
+    case P::kBackPicture:
+      return &p.back_picture;
+    case P::kBindSource:
+      return &p.bind_source;
+    case P::kBindField:
+      return &p.bind_field;
+    default:
+      return nullptr;
   }
 }
 

@@ -20,10 +20,10 @@ constexpr std::int32_t N(E property) {
 }
 
 constexpr PropertyInfo kCommon[] = {
-    {N(CommonProperty::kLeft), K::kInteger},    {N(CommonProperty::kTop), K::kInteger},
-    {N(CommonProperty::kWidth), K::kInteger},   {N(CommonProperty::kHeight), K::kInteger},
-    {N(CommonProperty::kTag), K::kText},        {N(CommonProperty::kVisible), K::kBool},
-    {N(CommonProperty::kDisabled), K::kBool},   {N(CommonProperty::kMousePointer), K::kBytes},
+    {N(CommonProperty::kLeft), K::kInteger},  {N(CommonProperty::kTop), K::kInteger},
+    {N(CommonProperty::kWidth), K::kInteger}, {N(CommonProperty::kHeight), K::kInteger},
+    {N(CommonProperty::kTag), K::kText},      {N(CommonProperty::kVisible), K::kBool},
+    {N(CommonProperty::kDisabled), K::kBool}, {N(CommonProperty::kMousePointer), K::kBytes},
 };
 
 // Of the window's own properties only the caption is served: it is the title. The others have
@@ -94,11 +94,16 @@ constexpr PropertyInfo kButton[] = {
 
 std::span<const PropertyInfo> OwnProperties(std::uint32_t type) {
   switch (type) {
-    case kTypeWindow: return kWindow;
-    case kTypeEditBox: return kEditBox;
-    case kTypeLabel: return kLabel;
-    case kTypeButton: return kButton;
-    default: return {};
+    case kTypeWindow:
+      return kWindow;
+    case kTypeEditBox:
+      return kEditBox;
+    case kTypeLabel:
+      return kLabel;
+    case kTypeButton:
+      return kButton;
+    default:
+      return {};
   }
 }
 

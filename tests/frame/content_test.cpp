@@ -92,7 +92,8 @@ TEST_F(Content, TheDisabledThirdBoxIsWrittenAndReadByTheProgram) {
 TEST_F(Content, EveryWriteRaisesContentChangedOnceWithTheNewTextInPlace) {
   std::vector<std::string> seen;  // the box's text whenever the event ran
   TestHooks().bound_event = [&](const std::string& entry) {
-    if (entry == "ContentChanged 编辑框1") seen.push_back(sim().GetText(HandleOf(window::kEditBox1)));
+    if (entry == "ContentChanged 编辑框1")
+      seen.push_back(sim().GetText(HandleOf(window::kEditBox1)));
   };
   RunInLoop(
       [&] {

@@ -1,12 +1,13 @@
 // The EditBox property table on the in-memory window system, and what only the sim shows: the
 // limit and read-only state reaching what the user can type, and the repaint of a colour change.
+#include "window/edit_box_properties.h"
+
 #include <algorithm>
 
 #include "platform/platform.h"
 #include "tests/support/edit_box_table.h"
 #include "tests/support/property_calls.h"
 #include "tests/support/sim_program.h"
-#include "window/edit_box_properties.h"
 #include "window/identifiers.h"
 
 namespace {

@@ -46,7 +46,8 @@ TEST_F(OwnProperties, LabelsReadTheirStoredValues) {
     EXPECT_EQ(ReadText(window::kLabel7, Id(L::kCaption)), Gbk("标准：中国标准"));
     EXPECT_EQ(ReadNumber(window::kLabel8, Id(L::kEffect)), 2);
     EXPECT_EQ(ReadNumber(window::kLabel8, Id(L::kBackColor)), 0x0000FF00);
-    EXPECT_EQ(ReadNumber(window::kLabel1, Id(L::kBackColor)), static_cast<std::int32_t>(0xFF000000));
+    EXPECT_EQ(ReadNumber(window::kLabel1, Id(L::kBackColor)),
+              static_cast<std::int32_t>(0xFF000000));
     EXPECT_EQ(ReadNumber(window::kLabel8, Id(L::kWordWrap)), 1);
     EXPECT_EQ(ReadNumber(window::kLabel1, Id(L::kVerticalAlignment)), 1);
     EXPECT_EQ(ReadNumber(window::kLabel1, Id(L::kGradientBorderWidth)), 8);
@@ -67,9 +68,13 @@ struct LabelRow {
 
 TEST_F(OwnProperties, LabelWritesAreClampedStoredAndRepainted) {
   const LabelRow rows[] = {
-      {L::kEffect, 9, 3},          {L::kEffect, -1, 0},       {L::kBorder, 7, 6},
-      {L::kAlignment, 3, 2},       {L::kVerticalAlignment, -4, 0},
-      {L::kWordWrap, 9, 1},        {L::kGradientBorderWidth, -3, -3},
+      {L::kEffect, 9, 3},
+      {L::kEffect, -1, 0},
+      {L::kBorder, 7, 6},
+      {L::kAlignment, 3, 2},
+      {L::kVerticalAlignment, -4, 0},
+      {L::kWordWrap, 9, 1},
+      {L::kGradientBorderWidth, -3, -3},
       {L::kTextColor, 0x00112233, 0x00112233},
       {L::kGradientBackColor1, 0x00445566, 0x00445566},
       {L::kPictureMode, 4, 4},

@@ -1,8 +1,9 @@
 // Finding the unit of a property access, its three failures and our own for an unknown control,
 // and the numbers a type does not have.
+#include "frame/property_access.h"
+
 #include <algorithm>
 
-#include "frame/property_access.h"
 #include "frame/runtime_error.h"
 #include "platform/platform.h"
 #include "tests/support/property_calls.h"
@@ -42,7 +43,8 @@ TEST_F(PropertyAccess, FailuresAreRunTimeErrorsWithTheirTexts) {
       {"window's own unit by the window's number", false, false, kWindow, kWindow, 0, no_unit},
       {"content before the load, read", true, false, kWindow, window::kEditBox1, 8, not_live},
       {"content before the load, write", true, true, kWindow, window::kEditBox1, 8, not_live},
-      {"a number no type has, before the load", true, false, kWindow, window::kLabel1, 99, not_live},
+      {"a number no type has, before the load", true, false, kWindow, window::kLabel1, 99,
+       not_live},
       {"the window's caption before the load", true, true, kWindow, window::kMainWindowUnitId, 8,
        not_live},
   };
@@ -54,9 +56,10 @@ TEST_F(PropertyAccess, FailuresAreRunTimeErrorsWithTheirTexts) {
     std::function<void()> access = [&] {
       if (c.write) {
         static const char text[] = "1";
-        frame::WriteProperty(c.window_id, c.control_id, c.property, -1,
-                             static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(text)),
-                             static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(text) >> 32));
+        frame::WriteProperty(
+            c.window_id, c.control_id, c.property, -1,
+            static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(text)),
+            static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(text) >> 32));
       } else {
         frame::ReadProperty(c.window_id, c.control_id, c.property, -1);
       }
@@ -79,8 +82,8 @@ TEST_F(PropertyAccess, NumbersATypeDoesNotHaveReadAsZeroAndIgnoreWrites) {
   During([&] {
     const std::size_t trace = sim().trace.size();
     const std::size_t outstanding = sim().heap.Outstanding();
-    for (std::uint32_t unit : {window::kEditBox1, window::kLabel8, window::kButton1,
-                               window::kMainWindowUnitId}) {
+    for (std::uint32_t unit :
+         {window::kEditBox1, window::kLabel8, window::kButton1, window::kMainWindowUnitId}) {
       for (std::int32_t property : {-1, -100, 29, 1000}) {
         WriteNumber(unit, property, 5);
         EXPECT_EQ(ReadRaw(unit, property), 0u) << unit << " " << property;

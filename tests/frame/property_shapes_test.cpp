@@ -21,7 +21,8 @@ std::uint32_t Low(const void* p) {
   return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p));
 }
 std::uint32_t High(const void* p) {
-  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)) >> 32);
+  return static_cast<std::uint32_t>(
+      static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)) >> 32);
 }
 const unsigned char* Block(std::uint64_t bits) {
   return reinterpret_cast<const unsigned char*>(static_cast<std::uintptr_t>(bits));
@@ -37,8 +38,8 @@ TEST_F(PropertyShapes, NumbersComeBackInTheLowHalfAndDoublesInBoth) {
   for (const auto& [value, bits] : results) EXPECT_EQ(frame::PropertyResult(value), bits);
   const PropertyValue back = frame::PropertyArgument(PropertyKind::kDouble, 0, 0x3FF80000);
   EXPECT_EQ(std::get<double>(back), 1.5);
-  for (PropertyKind kind : {PropertyKind::kInteger, PropertyKind::kChoice, PropertyKind::kColor,
-                            PropertyKind::kBool})
+  for (PropertyKind kind :
+       {PropertyKind::kInteger, PropertyKind::kChoice, PropertyKind::kColor, PropertyKind::kBool})
     EXPECT_EQ(std::get<std::int32_t>(frame::PropertyArgument(kind, 0xFF000000u, 0xFFFFFFFFu)),
               static_cast<std::int32_t>(0xFF000000u));
 }

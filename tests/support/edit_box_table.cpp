@@ -18,14 +18,15 @@ namespace platform {
 void PrintTo(const EditStyle& s, std::ostream* os) {
   *os << "{border " << s.border << ", text " << std::hex << s.text_color << ", back "
       << s.back_color << std::dec << ", font " << (s.font.is_default ? "default" : "logical")
-      << " h" << s.font.height << " w" << s.font.weight << (s.font.italic ? " italic" : "")
-      << " '" << s.font.face << "', hide-selection " << s.hide_selection << ", multi-line "
-      << s.multi_line << ", scroll-bars " << s.scroll_bars << ", alignment "
-      << static_cast<int>(s.alignment) << ", read-only " << s.read_only << ", password "
-      << s.password << " '" << s.password_char << "', case " << s.case_conversion << ", max "
-      << s.max_bytes << "}";
+      << " h" << s.font.height << " w" << s.font.weight << (s.font.italic ? " italic" : "") << " '"
+      << s.font.face << "', hide-selection " << s.hide_selection << ", multi-line " << s.multi_line
+      << ", scroll-bars " << s.scroll_bars << ", alignment " << static_cast<int>(s.alignment)
+      << ", read-only " << s.read_only << ", password " << s.password << " '" << s.password_char
+      << "', case " << s.case_conversion << ", max " << s.max_bytes << "}";
 }
-void PrintTo(const Selection& s, std::ostream* os) { *os << "{" << s.start << ", " << s.length << "}"; }
+void PrintTo(const Selection& s, std::ostream* os) {
+  *os << "{" << s.start << ", " << s.length << "}";
+}
 void PrintTo(const Rect& r, std::ostream* os) {
   *os << r.left << "," << r.top << "," << r.width << "x" << r.height;
 }
@@ -56,9 +57,12 @@ std::int32_t Id(P property) { return static_cast<std::int32_t>(property); }
 
 void Write(P property, const Value& v) {
   switch (v.kind) {
-    case Value::Kind::kNumber: return WriteNumber(kBox, Id(property), v.number);
-    case Value::Kind::kText: return WriteText(kBox, Id(property), v.text);
-    case Value::Kind::kBytes: return WriteBytes(kBox, Id(property), v.bytes);
+    case Value::Kind::kNumber:
+      return WriteNumber(kBox, Id(property), v.number);
+    case Value::Kind::kText:
+      return WriteText(kBox, Id(property), v.text);
+    case Value::Kind::kBytes:
+      return WriteBytes(kBox, Id(property), v.bytes);
   }
 }
 
@@ -89,7 +93,8 @@ platform::Handle Handle(std::uint32_t unit_id) {
 std::string BoldFont() {
   std::string bytes;
   auto i32 = [&](std::int32_t v) {
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(static_cast<std::uint32_t>(v) >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+      bytes.push_back(static_cast<char>(static_cast<std::uint32_t>(v) >> (8 * i)));
   };
   for (std::int32_t v : {-30, 0, 0, 0, 700}) i32(v);
   for (int v : {1, 0, 0, 134, 3, 2, 1, 49}) bytes.push_back(static_cast<char>(v));
@@ -140,9 +145,15 @@ std::vector<StyleRow> StyleRows() {
       {"max length back to 4", P::kMaxLength, N(4), N(4), [](EditStyle& s) { s.max_bytes = 4; }},
       {"scroll bars clamped, none on a single line", P::kScrollBars, N(7), N(3), none},
       {"multi-line shows the scroll bars", P::kMultiLine, N(1), N(1),
-       [](EditStyle& s) { s.multi_line = true; s.scroll_bars = 3; }},
+       [](EditStyle& s) {
+         s.multi_line = true;
+         s.scroll_bars = 3;
+       }},
       {"single line again", P::kMultiLine, N(0), N(0),
-       [](EditStyle& s) { s.multi_line = false; s.scroll_bars = 0; }},
+       [](EditStyle& s) {
+         s.multi_line = false;
+         s.scroll_bars = 0;
+       }},
       {"scroll bars below 0 clamped", P::kScrollBars, N(-2), N(0), none},
       {"alignment clamped to right", P::kAlignment, N(5), N(2),
        [](EditStyle& s) { s.alignment = HorizontalAlignment::kRight; }},
@@ -150,7 +161,10 @@ std::vector<StyleRow> StyleRows() {
        [](EditStyle& s) { s.alignment = HorizontalAlignment::kCenter; }},
       {"input mode read-only", P::kInputMode, N(1), N(1), [](EditStyle& s) { s.read_only = true; }},
       {"input mode password", P::kInputMode, N(2), N(2),
-       [](EditStyle& s) { s.read_only = false; s.password = true; }},
+       [](EditStyle& s) {
+         s.read_only = false;
+         s.password = true;
+       }},
       {"input mode clamped to 11, no filter", P::kInputMode, N(20), N(11),
        [](EditStyle& s) { s.password = false; }},
       {"input mode everything", P::kInputMode, N(0), N(0), none},
@@ -210,8 +224,8 @@ void CheckEditBoxStyleTable(ControlProbe& probe) {
     platform::Rect expected_geometry = geometry;
     if (row.property == P::kFont)  // the height rule applies again with the new font
       expected_geometry.height =
-          std::max(kStoredHeight, platform.CharacterHeight(expected.edit.font) +
-                                      2 * platform.EdgeThickness());
+          std::max(kStoredHeight,
+                   platform.CharacterHeight(expected.edit.font) + 2 * platform.EdgeThickness());
     EXPECT_EQ(platform.GetGeometry(box), expected_geometry);
     EXPECT_EQ(platform.GetText(box), "1.7");
     EXPECT_TRUE(platform.IsVisible(box));
@@ -227,7 +241,7 @@ struct TextRow {
   const char* name;
   P property;
   Value written;
-  std::string text;                          // the box's text afterwards
+  std::string text;                              // the box's text afterwards
   std::optional<platform::Selection> selection;  // its selection afterwards, where it is defined
   std::vector<std::pair<P, Value>> reads;
 };
@@ -239,32 +253,78 @@ void CheckEditBoxTextTable() {
   const platform::Handle box = Handle(kBox);
   ASSERT_NE(box, 0u);
   const TextRow rows[] = {
-      {"content beyond the limit of 4 is taken whole", P::kContent, T("abcdef"), "abcdef", {},
+      {"content beyond the limit of 4 is taken whole",
+       P::kContent,
+       T("abcdef"),
+       "abcdef",
+       {},
        {{P::kContent, T("abcdef")}}},
-      {"selection start", P::kSelStart, N(2), "abcdef", platform::Selection{2, 0},
+      {"selection start",
+       P::kSelStart,
+       N(2),
+       "abcdef",
+       platform::Selection{2, 0},
        {{P::kSelStart, N(2)}, {P::kSelLength, N(0)}, {P::kSelText, T(nullptr)}}},
-      {"selection length", P::kSelLength, N(3), "abcdef", platform::Selection{2, 3},
+      {"selection length",
+       P::kSelLength,
+       N(3),
+       "abcdef",
+       platform::Selection{2, 3},
        {{P::kSelLength, N(3)}, {P::kSelText, T("cde")}}},
-      {"moving the start keeps the length where it fits", P::kSelStart, N(4), "abcdef",
-       platform::Selection{4, 2}, {{P::kSelText, T("ef")}}},
-      {"start -1 is after the last character", P::kSelStart, N(-1), "abcdef",
-       platform::Selection{6, 0}, {{P::kSelStart, N(6)}}},
+      {"moving the start keeps the length where it fits",
+       P::kSelStart,
+       N(4),
+       "abcdef",
+       platform::Selection{4, 2},
+       {{P::kSelText, T("ef")}}},
+      {"start -1 is after the last character",
+       P::kSelStart,
+       N(-1),
+       "abcdef",
+       platform::Selection{6, 0},
+       {{P::kSelStart, N(6)}}},
       {"start beyond the end", P::kSelStart, N(100), "abcdef", platform::Selection{6, 0}, {}},
       {"start below -1", P::kSelStart, N(-7), "abcdef", platform::Selection{0, 0}, {}},
-      {"length -1 selects everything", P::kSelLength, N(-1), "abcdef", platform::Selection{0, 6},
+      {"length -1 selects everything",
+       P::kSelLength,
+       N(-1),
+       "abcdef",
+       platform::Selection{0, 6},
        {{P::kSelText, T("abcdef")}}},
       {"length beyond the end", P::kSelLength, N(100), "abcdef", platform::Selection{0, 6}, {}},
-      {"selected text replaced", P::kSelText, T("XY"), "XY", platform::Selection{2, 0},
+      {"selected text replaced",
+       P::kSelText,
+       T("XY"),
+       "XY",
+       platform::Selection{2, 0},
        {{P::kContent, T("XY")}}},
       {"selection inside", P::kSelStart, N(1), "XY", platform::Selection{1, 0}, {}},
-      {"of one byte", P::kSelLength, N(1), "XY", platform::Selection{1, 1}, {{P::kSelText, T("Y")}}},
-      {"replaced by a GBK character", P::kSelText, T("\xC9\xED"), "X\xC9\xED",  // 身
-       platform::Selection{3, 0}, {{P::kContent, T("X\xC9\xED")}}},
+      {"of one byte",
+       P::kSelLength,
+       N(1),
+       "XY",
+       platform::Selection{1, 1},
+       {{P::kSelText, T("Y")}}},
+      {"replaced by a GBK character",
+       P::kSelText,
+       T("\xC9\xED"),
+       "X\xC9\xED",  // 身
+       platform::Selection{3, 0},
+       {{P::kContent, T("X\xC9\xED")}}},
       {"null inserts nothing", P::kSelText, T(nullptr), "X\xC9\xED", platform::Selection{3, 0}, {}},
-      {"content null empties the box", P::kContent, T(nullptr), "", {},
+      {"content null empties the box",
+       P::kContent,
+       T(nullptr),
+       "",
+       {},
        {{P::kContent, T(nullptr)}, {P::kSelText, T(nullptr)}}},
       {"content again", P::kContent, T("1.75"), "1.75", {}, {{P::kContent, T("1.75")}}},
-      {"content empty text empties the box", P::kContent, T(""), "", {}, {{P::kContent, T(nullptr)}}},
+      {"content empty text empties the box",
+       P::kContent,
+       T(""),
+       "",
+       {},
+       {{P::kContent, T(nullptr)}}},
   };
   for (const TextRow& row : rows) {
     SCOPED_TRACE(row.name);

@@ -44,7 +44,8 @@ std::optional<std::string> ReadText(std::uint32_t unit, std::int32_t property) {
 
 std::optional<std::string> ReadBytes(std::uint32_t unit, std::int32_t property,
                                      std::int32_t element) {
-  const auto* block = static_cast<const unsigned char*>(AsAddress(ReadRaw(unit, property, element)));
+  const auto* block =
+      static_cast<const unsigned char*>(AsAddress(ReadRaw(unit, property, element)));
   if (block == nullptr) return std::nullopt;
   EXPECT_EQ(Word(block), 1u);
   const std::uint32_t count = Word(block + 4);
