@@ -64,6 +64,7 @@ template <std::int32_t kOffset>
 void Record() {
   const std::uint32_t unit = frame::App().event_control;
   Log().push_back(EventName(kOffset, unit) + " " + UnitName(unit));
+  if (TestHooks().bound_event) TestHooks().bound_event(Log().back());
 }
 
 constexpr frame::HandlerEntry kHandlers[] = {
