@@ -8,7 +8,7 @@
 
 namespace frame {
 
-void StartProgram(const ProgramHeader& header, ProgramEntry entry) {
+int RunProgram(const ProgramHeader& header, ProgramEntry entry) {
   NewApplication();
   Application& app = App();
   app.header = &header;
@@ -20,7 +20,11 @@ void StartProgram(const ProgramHeader& header, ProgramEntry entry) {
                                                               : path.directory + "/";
   const int result = entry();
   CleanUpFrame(0);
-  platform::ExitProcess(result);
+  return result;
+}
+
+void StartProgram(const ProgramHeader& header, ProgramEntry entry) {
+  platform::ExitProcess(RunProgram(header, entry));
 }
 
 }  // namespace frame
