@@ -1,0 +1,91 @@
+// The byte limit of the two input boxes on the Qt backend: at most four bytes of GBK however the
+// user enters them (typed, committed by an input method, pasted), while text that the program
+// writes is kept whole.
+#include "tests/frame_qt/qt_program.h"
+#include "tests/support/property_calls.h"
+#include "window/edit_box_properties.h"
+#include "window/identifiers.h"
+
+namespace {
+
+using testing_support::Gbk;
+
+constexpr std::int32_t kContent = static_cast<std::int32_t>(window::EditBoxProperty::kContent);
+
+class QtInputLimit : public testing_support::QtProgramTest {
+ protected:
+  // "type:", "commit:" (an input method) or "paste:", then the UTF-8 text.
+  void Enter(std::uint32_t box, const std::string& input) {
+    const std::size_t colon = input.find(':');
+    const std::string how = input.substr(0, colon);
+    const std::string text = input.substr(colon + 1);
+    const platform::Handle handle = HandleOf(box);
+    if (how == "type") {
+      driver().TypeText(handle, text);
+    } else if (how == "commit") {
+      driver().CommitInputMethod(handle, text);
+    } else {
+      driver().SetClipboardText(text);
+      driver().PressKey(handle, "Ctrl+V");
+    }
+  }
+};
+
+TEST_F(QtInputLimit, TheUserEntersAtMostFourBytesHoweverTheTextArrives) {
+  struct Case {
+    std::uint32_t box;
+    std::vector<std::string> inputs;
+    const char* shown;  // UTF-8
+  };
+  const Case cases[] = {
+      {window::kEditBox1, {"type:1.75"}, "1.75"},
+      {window::kEditBox1, {"type:12345"}, "1234"},
+      {window::kEditBox2, {"type:60kg5"}, "60kg"},
+      {window::kEditBox1, {"commit:身高"}, "身高"},
+      {window::kEditBox2, {"commit:身高体重"}, "身高"},
+      {window::kEditBox1, {"type:1", "commit:身高"}, "1身"},
+      {window::kEditBox1, {"commit:身", "type:123"}, "身12"},
+      {window::kEditBox2, {"paste:123456"}, "1234"},
+      {window::kEditBox1, {"paste:身高体重"}, "身高"},
+      {window::kEditBox1, {"type:1", "paste:身高"}, "1身"},
+      {window::kEditBox2, {"type:1234", "paste:5", "commit:6", "type:7"}, "1234"},
+  };
+  std::vector<std::string> shown;
+  OnScreen([&] {
+    for (const Case& c : cases) {
+      testing_support::WriteText(c.box, kContent, nullptr);
+      driver().Click(HandleOf(c.box));
+      for (const std::string& input : c.inputs) Enter(c.box, input);
+      shown.push_back(TextOf(c.box));
+    }
+    driver().PressKey(MainWindow(), "Esc");
+  });
+  EXPECT_EQ(Run(), 0);
+  ASSERT_EQ(shown.size(), std::size(cases));
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    SCOPED_TRACE(cases[i].inputs.back());
+    EXPECT_EQ(shown[i], cases[i].shown);
+  }
+}
+
+TEST_F(QtInputLimit, TextThatTheProgramWritesIsKeptWholeAndTheUserCannotLengthenIt) {
+  const std::string written = Gbk("1.750000身高");
+  std::optional<std::string> read_back;
+  std::string shown_after_write, shown_after_typing;
+  OnScreen([&] {
+    testing_support::WriteText(window::kEditBox1, kContent, written.c_str());
+    read_back = testing_support::ReadText(window::kEditBox1, kContent);
+    shown_after_write = TextOf(window::kEditBox1);
+    driver().PressKey(MainWindow(), "End");
+    driver().TypeText(MainWindow(), "9");
+    driver().CommitInputMethod(MainWindow(), "重");
+    shown_after_typing = TextOf(window::kEditBox1);
+    driver().PressKey(MainWindow(), "Esc");
+  });
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(read_back, written);
+  EXPECT_EQ(shown_after_write, "1.750000身高");
+  EXPECT_EQ(shown_after_typing, "1.750000身高");
+}
+
+}  // namespace
