@@ -1,0 +1,71 @@
+// Six-digit rounding of a single: scale by a power of ten to six integer digits, round the
+// fraction half up, scale back. Each scaling step has a 64-bit significand (frame::Extended).
+#include "commands/six_digit_rounding.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "frame/extended.h"
+
+namespace commands {
+namespace {
+
+using frame::Extended;
+
+// The doubles nearest 10^0 .. 10^38; |k| never exceeds 38 for a single.
+constexpr std::array<double, 39> kPowersOfTen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12,
+    1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25,
+    1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32, 1e33, 1e34, 1e35, 1e36, 1e37, 1e38};
+
+Extended X(double x) { return Extended::FromDouble(x); }
+
+}  // namespace
+
+double RoundToSixDigits(float x) {
+  // 1. The exponent field less 127, read as a signed byte: -127 for zero and subnormals, -128 for
+  //    infinities and NaNs.
+  const auto field = static_cast<std::uint8_t>((std::bit_cast<std::uint32_t>(x) >> 23) & 0xFF);
+  const auto e = static_cast<std::int8_t>(static_cast<std::uint8_t>(field - 127));
+  // 2. The decimal exponent estimate.
+  auto k = static_cast<int>((Extended::FromInt64(e) * X(0.3010299956639812)).TruncateToInt64());
+  // 3.
+  double d = kPowersOfTen[static_cast<std::size_t>(std::abs(k))];
+  // 4. The magnitude clears a NaN's sign too.
+  const Extended magnitude = Extended::FromFloat(x).Abs();
+  Extended f = k > 0 ? magnitude / X(d) : magnitude * X(d);
+  // 5. Six integer digits. d * 10 is exact in 64 bits, so rounding it once to double is the same
+  //    whether the product is formed in double or extended precision.
+  if (f >= X(10)) {
+    d *= 10;
+    ++k;
+    f = f * X(10000);
+  } else if (!(f >= X(1))) {  // below 1, or a NaN
+    d *= 10;
+    --k;
+    f = f * X(1000000);
+  } else {
+    f = f * X(100000);
+  }
+  // 6. Integer part and fraction of f as a double; the fraction rounds half up.
+  const double scaled = f.ToDouble();
+  double n = scaled;
+  double r = 0;
+  if (std::isfinite(scaled)) {
+    n = std::trunc(scaled);
+    r = scaled - n;
+  } else if (std::isnan(scaled)) {
+    r = scaled;
+  }
+  if (r >= 0.5) n += 1;
+  // 7. A NaN counts as negative here, though its own sign is already gone.
+  const double s = (x < 0 || std::isnan(x)) ? -d : d;
+  // 8.
+  const Extended result = k > 0 ? X(n) * (X(s) * X(0.00001)) : X(n) / (X(s) * X(100000));
+  return result.ToDouble();
+}
+
+}  // namespace commands
