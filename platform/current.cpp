@@ -23,6 +23,11 @@ Platform& Current() {
 
 void Install(std::unique_ptr<Platform> platform) { Slot() = std::move(platform); }
 
+void ExitProcess(int exit_code) {
+  Current().ExitProcess(exit_code);
+  std::abort();  // a backend's ExitProcess does not come back
+}
+
 std::unique_ptr<Platform> Uninstall() { return std::move(Slot()); }
 
 }  // namespace platform

@@ -151,6 +151,8 @@ class Platform {
 // The platform the program runs on; set once at process start.
 Platform& Current();
 void Install(std::unique_ptr<Platform> platform);
+// Ends the process through the current platform.
+[[noreturn]] void ExitProcess(int exit_code);
 std::unique_ptr<Platform> Uninstall();
 
 }  // namespace platform

@@ -1,0 +1,16 @@
+// The one application record of the process.
+#include "frame/application.h"
+
+namespace frame {
+namespace {
+Application& Record() {
+  static Application record;
+  return record;
+}
+}  // namespace
+
+Application& App() { return Record(); }
+
+void NewApplication() { Record() = Application{}; }
+
+}  // namespace frame

@@ -1,0 +1,83 @@
+// The frame's memory services over the platform's process heap.
+#include "frame/memory.h"
+
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "frame/application.h"
+#include "frame/messages.h"
+#include "frame/runtime_error.h"
+#include "platform/platform.h"
+
+namespace frame {
+namespace {
+
+[[noreturn]] void ReportAllocationFailure(std::size_t size) {
+  // Formed in a fixed buffer: the heap has just refused a block.
+  const char* format = text::kAllocationFailed;
+  const char* mark = std::strstr(format, "%d");
+  char message[100];
+  std::snprintf(message, sizeof message, "%.*s%zu%s", static_cast<int>(mark - format), format,
+                size, mark + 2);
+  ReportRuntimeError(message, 0);
+}
+
+bool InsideConstantBlock(const void* address) {
+  const Application& app = App();
+  if (app.constant_begin == nullptr || app.constant_size == 0) return false;
+  const auto a = reinterpret_cast<std::uintptr_t>(address);
+  const auto begin = reinterpret_cast<std::uintptr_t>(app.constant_begin);
+  return a >= begin && a - begin < app.constant_size;
+}
+
+void PutWord(unsigned char* at, std::uint32_t word) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(word >> (8 * i));
+}
+
+}  // namespace
+
+void* AllocateMemory(std::size_t size) {
+  void* block = platform::Current().HeapAllocate(size);
+  if (block == nullptr) ReportAllocationFailure(size);
+  return block;
+}
+
+void FreeMemory(const void* address) {
+  if (address == nullptr || InsideConstantBlock(address)) return;
+  platform::Current().HeapFree(const_cast<void*>(address));
+}
+
+char* MakeText(const char* source) {
+  if (source == nullptr) return nullptr;
+  return MakeText(source, std::strlen(source));
+}
+
+char* MakeText(const char* bytes, std::size_t length) {
+  if (length == 0) return nullptr;
+  if (length == std::numeric_limits<std::size_t>::max()) ReportAllocationFailure(length);
+  auto* text = static_cast<char*>(AllocateMemory(length + 1));
+  std::memcpy(text, bytes, length);
+  text[length] = '\0';
+  return text;
+}
+
+unsigned char* MakeBytes(const void* data, std::size_t length) {
+  if (length == 0) return nullptr;
+  if (length > std::numeric_limits<std::uint32_t>::max() - kByteBlockHeader)
+    ReportAllocationFailure(length + kByteBlockHeader);
+  auto* block = static_cast<unsigned char*>(AllocateMemory(length + kByteBlockHeader));
+  PutWord(block, 1);
+  PutWord(block + 4, static_cast<std::uint32_t>(length));
+  std::memcpy(block + kByteBlockHeader, data, length);
+  return block;
+}
+
+std::uint32_t BlockCount(const void* block) {
+  if (block == nullptr) return 0;
+  const auto* bytes = static_cast<const unsigned char*>(block) + 4;
+  return static_cast<std::uint32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 |
+                                    static_cast<std::uint32_t>(bytes[3]) << 24);
+}
+
+}  // namespace frame

@@ -1,0 +1,26 @@
+// The process start.
+#include "frame/start.h"
+
+#include "frame/application.h"
+#include "frame/frame_help.h"
+#include "frame/shutdown.h"
+#include "platform/platform.h"
+
+namespace frame {
+
+void StartProgram(const ProgramHeader& header, ProgramEntry entry) {
+  NewApplication();
+  Application& app = App();
+  app.header = &header;
+  // Critical-error and open-file boxes do not exist here; the directory with its slash is known
+  // before the entry runs.
+  const ProgramPath path = SplitProgramPath(platform::Current().ProgramFileName());
+  app.program_directory_slash =
+      path.directory.empty() || path.directory.back() == '/' ? path.directory
+                                                              : path.directory + "/";
+  const int result = entry();
+  CleanUpFrame(0);
+  platform::ExitProcess(result);
+}
+
+}  // namespace frame

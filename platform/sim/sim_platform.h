@@ -1,0 +1,212 @@
+// An in-memory window system for tests: deterministic, it records what the frame asked of it,
+// plays a script of user input inside its run loop, and answers message boxes from the script.
+//
+// Implemented features:
+//  [X] windows and controls with geometry, visibility, enabling, z-order, focus, activation
+//  [X] edit boxes with a GBK byte limit for typing, selection, styles
+//  [X] a run loop that plays scripted input and runs idle work as the frame arms it
+//  [X] message boxes answered from a script, with the task-modal disabling of windows
+//  [X] a recording painter, process services with a settable file name and directory
+//  [X] exit requests from other threads
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/common/heap.h"
+#include "platform/platform.h"
+
+namespace platform::sim {
+
+// ExitProcess does not end the test process: it throws this, for the test to catch.
+struct ProcessExit {
+  int code;
+};
+
+// The run loop ran out of scripted input while the program still waited for some.
+struct ScriptExhausted {};
+
+struct Widget {
+  Handle handle = 0;
+  bool top_level = false;
+  bool owner_window = false;
+  TopLevelStyle top;
+  ControlStyle style;
+  Handle parent = 0;
+  int child_id = 0;
+  Rect rect;
+  bool visible = false;
+  bool enabled = true;
+  bool minimized = false;
+  bool maximized = false;
+  std::string text;
+  Selection selection;
+  std::vector<Handle> children;  // stacking order, topmost first
+  IconHandle large_icon = 0;
+  IconHandle small_icon = 0;
+};
+
+// One scripted user action, played by the run loop (or while a message box is open).
+struct Input {
+  enum class Kind { kType, kClick, kKey, kCloseBox, kPaint, kMouseMove, kCall };
+  Kind kind = Kind::kCall;
+  Handle target = 0;
+  std::string text;  // kType: GBK characters typed one by one
+  KeyPress key;      // kKey
+  int x = 0;         // kMouseMove
+  int y = 0;
+  std::function<void()> call;
+
+  static Input Type(Handle edit, std::string gbk);
+  static Input Click(Handle control);
+  static Input Key(int key_code, bool shift = false, bool ctrl = false, bool alt = false);
+  static Input CloseBox(Handle window);
+  static Input Paint(Handle handle);
+  static Input MouseMove(int x, int y);
+  static Input Call(std::function<void()> call);
+};
+
+struct BoxAnswer {
+  int answer = box::kAnswerOk;
+  std::vector<Input> while_open;  // played while the box is on screen
+};
+
+struct BoxRecord {
+  Handle owner = 0;
+  std::string text;
+  std::optional<std::string> caption;  // null when the caller gave none
+  std::uint32_t flags = 0;
+  std::vector<Handle> disabled;  // the windows the box disabled while it was open
+};
+
+struct PaintCall {
+  enum class Kind { kClip, kFill, kText };
+  Kind kind = Kind::kFill;
+  Rect rect{};
+  Color color = 0;
+  std::string text{};
+  Font font{};
+  TextFormat format{};
+};
+
+// "#7": how the trace names a handle.
+std::string HandleName(Handle handle);
+
+class SimPlatform : public Platform {
+ public:
+  SimPlatform();
+
+  // --- Script and records, for tests ---------------------------------------------------------
+  void Queue(Input input) { inputs_.push_back(std::move(input)); }
+  void AnswerNextBox(BoxAnswer answer) { answers_.push_back(std::move(answer)); }
+  // What the frame asked, one line per call ("show #3 no-activate").
+  std::vector<std::string> trace;
+  std::vector<BoxRecord> boxes;
+  Heap heap;
+  std::string program_file_name = "/opt/bmi/bmi";
+  std::string current_directory = "/home/user";
+  Size screen{1024, 768};
+  // The frame a top-level window gets around its client area.
+  int frame_border = 3;
+  int title_height = 26;
+
+  const Widget* Find(Handle handle) const;
+  Widget* Find(Handle handle);
+  // Handles of the live widgets of a kind, in creation order.
+  std::vector<Handle> TopLevels() const;
+  Handle Active() const { return active_; }
+  // Paints a widget the way the toolkit would on an expose, and returns what was drawn.
+  std::vector<PaintCall> PaintNow(Handle handle);
+  // Plays one scripted input at once (outside the loop).
+  void Play(const Input& input);
+  bool toolkit_initialized() const { return toolkit_initialized_; }
+
+  // --- Platform -------------------------------------------------------------------------------
+  void* HeapAllocate(std::size_t size) override { return heap.Allocate(size); }
+  void HeapFree(void* block) override { heap.Free(block); }
+  std::string ProgramFileName() override { return program_file_name; }
+  std::string CurrentDirectory() override { return current_directory; }
+  bool SetCurrentDirectory(const std::string& directory) override;
+  std::uint64_t CurrentThreadId() override;
+  [[noreturn]] void ExitProcess(int exit_code) override;
+  bool InitializeToolkit() override;
+  void ShutdownToolkit() override;
+  void SetListener(Listener* listener) override { listener_ = listener; }
+
+  Handle CreateOwnerWindow() override;
+  void SendExitRequest(Handle owner_window, int exit_code) override;
+  Handle CreateTopLevel(const TopLevelStyle& style, const Rect& outer) override;
+  Handle CreateControl(const ControlStyle& style, Handle parent, int child_id,
+                       const Rect& rect) override;
+  void SetControlStyle(Handle control, const ControlStyle& style) override;
+  void Destroy(Handle handle) override;
+  bool IsAlive(Handle handle) override { return Find(handle) != nullptr; }
+  void Show(Handle handle, ShowCommand command) override;
+  bool IsVisible(Handle handle) override;
+  bool IsMinimized(Handle window) override;
+  void SetEnabled(Handle handle, bool enabled) override;
+  bool IsEnabled(Handle handle) override;
+  void SetParent(Handle control, Handle parent) override;
+  void PlaceBehind(Handle control, Handle above) override;
+  void Activate(Handle window) override;
+  Rect GetGeometry(Handle handle) override;
+  void SetGeometry(Handle handle, const Rect& rect) override;
+  Size ClientSize(Handle window) override;
+  void SetFocus(Handle control) override;
+  Handle GetFocus() override { return focus_; }
+  void SetText(Handle handle, std::string_view text) override;
+  std::string GetText(Handle handle) override;
+  Selection GetSelection(Handle edit) override;
+  void SetSelection(Handle edit, const Selection& selection) override;
+  void ReplaceSelection(Handle edit, std::string_view text) override;
+  void SetIcons(Handle window, IconHandle large, IconHandle small) override;
+  IconHandle CreateIcon(const IconImage& image) override;
+  void DestroyIcon(IconHandle icon) override;
+  void Invalidate(Handle handle) override;
+  Size ScreenSize() override { return screen; }
+  Color SystemColor(SystemColorIndex index) override;
+  int CharacterHeight(const Font& font) override;
+  int EdgeThickness() override { return 2; }
+  int ShowMessageBox(Handle owner, const char* text, const char* caption,
+                     std::uint32_t flags) override;
+  int RunLoop(LoopClient& client) override;
+  void PostQuit(int exit_code) override;
+
+ private:
+  void Log(std::string line) { trace.push_back(std::move(line)); }
+  Handle NewHandle() { return next_handle_++; }
+  Handle TopLevelOf(Handle handle) const;
+  bool TakesInput(Handle handle) const;
+  void ChangeFocus(Handle control);
+  void ChangeActive(Handle window);
+  void TypeCharacter(Widget& edit, std::string_view character);
+  void RemoveFromParent(Widget& widget);
+  void ServeExitRequests();
+
+  Listener* listener_ = nullptr;
+  std::map<Handle, Widget> widgets_;
+  std::map<IconHandle, IconImage> icons_;
+  Handle next_handle_ = 1;
+  IconHandle next_icon_ = 1;
+  Handle focus_ = 0;
+  Handle active_ = 0;
+  bool toolkit_initialized_ = false;
+  std::deque<Input> inputs_;
+  std::deque<BoxAnswer> answers_;
+  std::optional<int> quit_;
+  std::optional<std::pair<int, int>> last_mouse_;
+  std::uint64_t main_thread_ = 0;
+
+  std::mutex exit_mutex_;
+  std::condition_variable exit_served_;
+  std::deque<int> exit_requests_;
+  std::uint64_t exit_requests_served_ = 0;
+};
+
+}  // namespace platform::sim

@@ -1,0 +1,111 @@
+// The test program on the in-memory window system.
+#include "tests/support/sim_program.h"
+
+#include "frame/frame_help.h"
+#include "frame/floating_point.h"
+#include "frame/load_window.h"
+#include "frame/message_loop.h"
+#include "frame/start.h"
+#include "frame/window_table.h"
+#include "platform/common/gbk.h"
+#include "platform/platform.h"
+#include "window/control.h"
+#include "window/main_window_data.h"
+
+namespace testing_support {
+namespace {
+
+void Created() {
+  Log().push_back("created");
+  if (TestHooks().created) TestHooks().created();
+}
+void Clicked() {
+  Log().push_back("clicked");
+  if (TestHooks().clicked) TestHooks().clicked();
+}
+void GlobalInit() {
+  Log().push_back("global-init");
+  if (TestHooks().global_init) TestHooks().global_init();
+}
+constexpr unsigned char kConstants[8] = {0, 'c', 'o', 'n', 's', 't', 0, 0};
+constexpr frame::HandlerEntry kHandlers[] = {{0, &Created}, {15, &Clicked}};
+
+}  // namespace
+
+void ExitRoutine() { Log().push_back("exit"); }
+
+std::string Gbk(std::string_view utf8) {
+  std::optional<std::string> gbk = platform::Utf8ToGbk(utf8);
+  if (!gbk) ADD_FAILURE() << "no GBK form: " << utf8;
+  return gbk.value_or("");
+}
+
+std::vector<std::string>& Log() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+Hooks& TestHooks() {
+  static Hooks hooks;
+  return hooks;
+}
+
+const frame::ProgramHeader& TestHeader() {
+  static const frame::ProgramHeader header = [] {
+    frame::ProgramHeader h{};
+    h.version = 3;
+    h.flags = 0x10051;
+    h.handlers = kHandlers;
+    h.constant_data = kConstants;
+    h.constant_size = sizeof kConstants;
+    h.window_data = window::MainWindowData().data();
+    h.window_size = static_cast<std::uint32_t>(window::MainWindowData().size());
+    return h;
+  }();
+  return header;
+}
+
+int TestEntry() {
+  frame::FrameHelp(frame::help::kInitProgram);
+  frame::ResetFloatingPoint();
+  GlobalInit();
+  frame::FrameHelp(frame::help::kRegisterExitRoutine, &ExitRoutine);
+  frame::LoadStartWindow(0x52010001);
+  frame::RunMessageLoop();
+  return 0;
+}
+
+void SimTest::SetUp() {
+  auto sim = std::make_unique<platform::sim::SimPlatform>();
+  sim_ = sim.get();
+  platform::Install(std::move(sim));
+  Log().clear();
+  TestHooks() = {};
+}
+
+void SimTest::TearDown() {
+  frame::ReleaseWindowTable();
+  platform::Uninstall();
+  TestHooks() = {};
+}
+
+int SimTest::Run(const frame::ProgramHeader& header, frame::ProgramEntry entry) {
+  try {
+    frame::StartProgram(header, entry);
+  } catch (const platform::sim::ProcessExit& exit) {
+    return exit.code;
+  }
+}
+
+platform::Handle SimTest::HandleOf(std::uint32_t unit_id) {
+  frame::WindowEntry* window = frame::FindWindow(0x52010001);
+  if (window == nullptr) return 0;
+  frame::UnitEntry* unit = frame::FindUnit(*window, unit_id);
+  return unit != nullptr && unit->control ? unit->control->handle() : 0;
+}
+
+void SimTest::During(std::function<void()> call) {
+  sim().Queue(platform::sim::Input::Call(std::move(call)));
+}
+
+}  // namespace testing_support

@@ -1,0 +1,192 @@
+// The main window's tables as data, texts in UTF-8 as they read; they become GBK on the way into
+// the description. Change a value here, then rewrite window/main_window.bin with
+// make_window_description.
+#include "tools/main_window_tables.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/common/gbk.h"
+#include "window/button_properties.h"
+#include "window/edit_box_properties.h"
+#include "window/identifiers.h"
+#include "window/label_properties.h"
+#include "window/logical_font.h"
+#include "window/window_data_writer.h"
+
+namespace window {
+namespace {
+
+constexpr std::uint32_t kVisible = kFlagVisible;
+constexpr std::uint32_t kDisabled = kFlagDisabled;
+constexpr std::uint32_t kTabStop = kFlagTabStop;
+
+// Handler offsets from the start of the program's code.
+constexpr std::int32_t kCreatedHandler = 0;
+constexpr std::int32_t kCalculateHandler = 15;
+
+// 标签8's two lines of categories, with their runs of spaces and CR LFs.
+constexpr const char* kCategoryTable =
+    "偏瘦  <18.4            过重  24.0~27.9\r\n"
+    "正常  18.5~23.9        肥胖  >=28.0\r\n";
+
+struct ControlRow {
+  const char* name;
+  std::uint32_t type;
+  std::uint32_t id;
+  std::int32_t left, top, width, height;
+  const char* text;  // a label's or button's caption; an edit box starts empty
+  std::uint32_t flags;
+};
+
+// In description order: first listed is on top; they are created last to first.
+constexpr ControlRow kControls[] = {
+    {"按钮1", kTypeButton, kButton1, 248, 16, 64, 32, "计算", kVisible | kTabStop},
+    {"标签8", kTypeLabel, kLabel8, 0, 168, 344, 56, kCategoryTable, kVisible},
+    {"标签7", kTypeLabel, kLabel7, 184, 128, 112, 32, "标准：中国标准", kVisible},
+    {"标签6", kTypeLabel, kLabel6, 184, 88, 128, 32, "单位：千克 （例：60）", kVisible},
+    {"标签5", kTypeLabel, kLabel5, 184, 56, 128, 32, "单位：米 （例：1.75）", kVisible},
+    {"编辑框3", kTypeEditBox, kEditBox3, 88, 136, 72, 25, "", kVisible | kDisabled | kTabStop},
+    {"编辑框2", kTypeEditBox, kEditBox2, 88, 96, 72, 25, "", kVisible | kTabStop},
+    {"编辑框1", kTypeEditBox, kEditBox1, 88, 56, 72, 25, "", kVisible | kTabStop},
+    {"标签4", kTypeLabel, kLabel4, 16, 136, 60, 32, "BMI 数据：", kVisible},
+    {"标签3", kTypeLabel, kLabel3, 16, 96, 60, 32, "我的体重：", kVisible},
+    {"标签2", kTypeLabel, kLabel2, 16, 56, 60, 32, "我的身高：", kVisible},
+    {"标签1", kTypeLabel, kLabel1, 8, 16, 224, 24, "简单的BMI计算工具，免得每次打开网页", kVisible},
+};
+
+std::string Gbk(std::string_view utf8) {
+  std::optional<std::string> gbk = platform::Utf8ToGbk(utf8);
+  if (!gbk) {
+    std::fprintf(stderr, "no GBK form for \"%.*s\"\n", static_cast<int>(utf8.size()), utf8.data());
+    std::abort();
+  }
+  return *gbk;
+}
+
+std::string EditBoxRecord(std::uint32_t id) {
+  EditBoxProperties p;
+  p.border = 5;
+  p.text_color = 0x00000000;
+  p.back_color = 0x00FFFFFF;
+  p.hide_selection = true;
+  p.max_length = id == kEditBox3 ? 0 : 4;
+  p.multi_line = false;
+  p.scroll_bars = 0;
+  p.alignment = 0;
+  p.input_mode = 0;
+  p.password_char = 42;
+  p.case_conversion = 0;
+  p.spin_button = 0;
+  p.spin_min = 0;
+  p.spin_max = 100;
+  p.sel_start = 0;
+  p.sel_length = 0;
+  p.font = "";
+  p.content = "";
+  p.bind_source = "";
+  p.bind_field = "";
+  return EncodeEditBoxProperties(p);
+}
+
+// 16-pixel characters, normal weight, GB2312 character set, no face name. The name field keeps
+// the tail of a face name that was cleared, as fonts stored by a designer do; it is ignored.
+LogicalFont CategoryFont() {
+  LogicalFont font;
+  font.height = -16;
+  font.weight = 400;
+  font.char_set = 134;
+  const std::string_view leftovers("\0ahoma", 6);
+  std::copy(leftovers.begin(), leftovers.end(), font.face_name.begin());
+  return font;
+}
+
+std::string LabelRecord(const ControlRow& row) {
+  const bool categories = row.id == kLabel8;
+  LabelProperties p;
+  p.effect = categories ? 2 : 0;
+  p.gradient_border_width = 8;
+  p.border = 0;
+  p.gradient_border_colors = {0x00808080, 0x00FFFFFF, 0x00808080};
+  p.text_color = 0x00000000;
+  p.back_color = categories ? 0x0000FF00 : kSystemDefaultColor;
+  p.picture_mode = 1;
+  p.gradient_back_mode = 0;
+  p.gradient_back_colors = {0x00808080, 0x00FFFFFF, 0x00808080};
+  p.alignment = 0;
+  p.vertical_alignment = 1;
+  p.word_wrap = categories;
+  p.font = categories ? EncodeFont(CategoryFont()) : "";
+  p.back_picture = "";
+  p.caption = Gbk(row.text);
+  p.bind_source = "";
+  p.bind_field = "";
+  return EncodeLabelProperties(p);
+}
+
+std::string ButtonRecord(const ControlRow& row) {
+  ButtonProperties p;
+  p.button_type = 0;
+  p.alignment = 1;
+  p.vertical_alignment = 1;
+  p.picture = "";
+  p.font = "";
+  p.caption = Gbk(row.text);
+  return EncodeButtonProperties(p);
+}
+
+// Every unit: no link, no comment, inside the window, no children, the standard pointer, no
+// tag, tab order 0.
+UnitRecord Unit(std::uint32_t id, std::uint32_t type, std::string name, std::int32_t left,
+                std::int32_t top, std::int32_t width, std::int32_t height, std::uint32_t flags) {
+  UnitRecord unit;
+  unit.id = id;
+  unit.type = type;
+  unit.name = std::move(name);
+  unit.left = left;
+  unit.top = top;
+  unit.width = width;
+  unit.height = height;
+  unit.mouse_pointer = std::string(4, '\0');
+  unit.flags = flags;
+  return unit;
+}
+
+}  // namespace
+
+WindowDescription MainWindowDescription() {
+  WindowDescription window;
+  window.id = kMainWindowId;
+
+  // Its property record stays empty: every window property has its default.
+  UnitRecord own = Unit(kMainWindowUnitId, kTypeWindow, "", 50, 50, 338, 237, kVisible);
+  own.bindings = {{0, kCreatedHandler}};
+  window.units.push_back(own);
+
+  for (const ControlRow& row : kControls) {
+    UnitRecord unit = Unit(row.id, row.type, Gbk(row.name), row.left, row.top, row.width,
+                           row.height, row.flags);
+    switch (row.type) {
+      case kTypeButton:
+        unit.bindings = {{0, kCalculateHandler}};
+        unit.properties = ButtonRecord(row);
+        break;
+      case kTypeLabel: unit.properties = LabelRecord(row); break;
+      case kTypeEditBox: unit.properties = EditBoxRecord(row.id); break;
+    }
+    window.units.push_back(unit);
+  }
+  return window;
+}
+
+std::vector<std::uint8_t> MainWindowBlock() {
+  const WindowDescription window = MainWindowDescription();
+  return WriteWindowData({&window, 1});
+}
+
+}  // namespace window

@@ -1,0 +1,41 @@
+// A unit on screen: the window itself or one of its controls, with its decoded properties and
+// its platform handle. The frame drives loading and events; a Control knows its own type.
+#pragma once
+
+#include <memory>
+
+#include "platform/platform.h"
+#include "window/description.h"
+
+namespace window {
+
+class Control {
+ public:
+  Control(UnitRecord& record, platform::Handle handle) : record_(record), handle_(handle) {}
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  platform::Handle handle() const { return handle_; }
+  UnitRecord& record() const { return record_; }
+
+  // Whether the keyboard focus may rest on this unit (edit boxes and buttons).
+  virtual bool Focusable() const { return false; }
+  // An enabled push button with the default-button style.
+  virtual bool IsDefaultButton() const { return false; }
+  // Keys a control type handles itself before the window's keyboard rules (a multi-line edit
+  // box takes Enter).
+  virtual bool ClaimsKey(int /*key*/) const { return false; }
+  // The unit's own part of loading, once the window is on screen.
+  virtual void FinishLoading() {}
+  virtual void Paint(platform::Painter& /*painter*/, const platform::Rect& /*dirty*/) {}
+
+ protected:
+  platform::Platform& platform() const { return platform::Current(); }
+
+ private:
+  UnitRecord& record_;
+  platform::Handle handle_;
+};
+
+}  // namespace window

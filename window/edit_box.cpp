@@ -1,0 +1,61 @@
+// The edit box: style from the properties, initial text, and the minimum height of one line.
+#include "window/edit_box.h"
+
+#include <algorithm>
+
+#include "window/colors.h"
+#include "window/fonts.h"
+
+namespace window {
+
+platform::ControlStyle EditBoxStyle(const UnitRecord& record, const EditBoxProperties& p) {
+  platform::ControlStyle style;
+  style.kind = platform::ControlKind::kEditBox;
+  style.disabled = (record.flags & kFlagDisabled) != 0;
+  style.tab_stop = (record.flags & kFlagTabStop) != 0;
+  platform::EditStyle& edit = style.edit;
+  edit.border = p.border;
+  edit.text_color = ResolveColor(p.text_color, platform::SystemColorIndex::kWindowText);
+  edit.back_color = ResolveColor(p.back_color, platform::SystemColorIndex::kWindow);
+  edit.font = FontOf(p.font);
+  edit.hide_selection = p.hide_selection;
+  edit.multi_line = p.multi_line;
+  edit.scroll_bars = p.multi_line ? p.scroll_bars : 0;
+  edit.alignment = static_cast<platform::HorizontalAlignment>(std::clamp(p.alignment, 0, 2));
+  edit.read_only = p.input_mode == 1;
+  edit.password = p.input_mode == 2;
+  edit.password_char = static_cast<char>(p.password_char & 0xFF);
+  edit.case_conversion = p.case_conversion;
+  edit.max_bytes = std::max(0, p.max_length);
+  return style;
+}
+
+std::unique_ptr<EditBox> EditBox::Build(UnitRecord& record, platform::Handle parent,
+                                        int child_id) {
+  std::optional<EditBoxProperties> properties = DecodeEditBoxProperties(record.properties);
+  if (!properties) return nullptr;
+  platform::Platform& platform = platform::Current();
+  const platform::ControlStyle style = EditBoxStyle(record, *properties);
+
+  // A single-line box is at least one full-width character high, plus its edges.
+  platform::Rect rect{record.left, record.top, record.width, record.height};
+  if (!properties->multi_line) {
+    const int minimum =
+        platform.CharacterHeight(style.edit.font) + 2 * platform.EdgeThickness();
+    rect.height = std::max(rect.height, minimum);
+  }
+  const platform::Handle handle = platform.CreateControl(style, parent, child_id, rect);
+  if (handle == 0) return nullptr;
+  platform.SetText(handle, properties->content);
+  return std::unique_ptr<EditBox>(new EditBox(record, handle, std::move(*properties)));
+}
+
+void EditBox::ApplyStyle() { platform().SetControlStyle(handle(), EditBoxStyle(record(), properties_)); }
+
+bool EditBox::ClaimsKey(int key) const {
+  return properties_.multi_line && key == platform::key::kReturn;
+}
+
+void EditBox::FinishLoading() { platform().SetSelection(handle(), {0, 0}); }
+
+}  // namespace window
