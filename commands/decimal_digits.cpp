@@ -29,17 +29,24 @@ struct Scaled {
 Scaled Scale(std::uint64_t significand, int exponent, int q) {
   const PowerOfTen& power = PowerOfTenEntry(q);
   // The top 128 bits of the 192-bit product; both the table and the dropped bits make it low,
-  // by less than two units in all.
+  // by less than two units of the lowest bit in all.
   const U128 product = U128{significand} * power.high +
                        ((U128{significand} * power.low) >> 64);
-  const int fraction_bits = -(exponent + power.exponent + 64);  // about 70
-  const U128 one = U128{1} << fraction_bits;
-  const U128 fraction = product & (one - 1);
-  const U128 half = one >> 1;
-  const auto integer = static_cast<std::uint64_t>(product >> fraction_bits);
-  if (fraction >= half) return {integer, Scaled::kHalfOrAbove};
-  if (fraction + 2 <= half) return {integer, Scaled::kBelowHalf};
-  return {integer, Scaled::kUndecided};
+  const auto high = static_cast<std::uint64_t>(product >> 64);
+  const auto low = static_cast<std::uint64_t>(product);
+  // The value lies between 2^53 and 2^58, so its point falls inside `high`: 5 to 11 integer
+  // bits of `high` are fraction bits, and `low` is all fraction.
+  const int shift = -(exponent + power.exponent + 64) - 64;
+  const std::uint64_t integer = high >> shift;
+  const std::uint64_t half_bit = std::uint64_t{1} << (shift - 1);
+  const std::uint64_t below_half = half_bit - 1;
+  if ((high & half_bit) != 0) return {integer, Scaled::kHalfOrAbove};
+  // Below the half by less than the error bound: every fraction bit under the half set, and
+  // `low` within 2 of its top.
+  if ((high & below_half) == below_half && low >= ~std::uint64_t{0} - 1) {
+    return {integer, Scaled::kUndecided};
+  }
+  return {integer, Scaled::kBelowHalf};
 }
 
 // Whether m * 2^e * 10^q >= n + 1/2, exactly: 2 * m * 2^e * 10^q against 2n + 1.
@@ -83,9 +90,11 @@ Decimal17 RoundTo17Digits(double value) {
     scaled = Scale(significand, exponent, 16 - d);
   }
   std::uint64_t digits = scaled.integer;
-  const bool up = scaled.fraction == Scaled::kUndecided ? ReachesHalf(m, e, 16 - d, digits)
-                                                        : scaled.fraction == Scaled::kHalfOrAbove;
-  if (up) ++digits;
+  if (scaled.fraction == Scaled::kUndecided) {
+    digits += static_cast<std::uint64_t>(ReachesHalf(m, e, 16 - d, digits));
+  } else {
+    digits += static_cast<std::uint64_t>(scaled.fraction == Scaled::kHalfOrAbove);
+  }
   if (digits == kTenTo17) {
     digits = kTenTo16;
     ++d;

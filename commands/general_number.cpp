@@ -30,6 +30,21 @@ constexpr std::uint64_t kPowers[18] = {1u,
                                        10000000000000000u,
                                        100000000000000000u};
 
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// n / 10^exponent, with the divisors of singles (6 digits) and doubles (13) as constants, which
+// the compiler turns into multiplications.
+std::uint64_t DivideByPowerOfTen(std::uint64_t n, int exponent) {
+  switch (exponent) {
+    case 11: return n / 100000000000u;
+    case 4: return n / 10000u;
+    default: return n / kPowers[exponent];
+  }
+}
+
 std::size_t Put(char* out, const char* text) {
   const std::size_t length = std::strlen(text);
   std::memcpy(out, text, length);
@@ -62,25 +77,25 @@ std::size_t FormatGeneralNumber(double v, int digits, char* out) {
   // Second rounding: from the 17 digits to `digits`, looking only at the 17-digit string.
   const Decimal17 decimal = RoundTo17Digits(std::bit_cast<double>(bits & ~(std::uint64_t{1} << 63)));
   const std::uint64_t divisor = kPowers[17 - digits];
-  std::uint64_t kept = decimal.digits / divisor;
+  std::uint64_t kept = DivideByPowerOfTen(decimal.digits, 17 - digits);
   int exponent = decimal.exponent;
-  if (decimal.digits % divisor >= divisor / 2 && divisor > 1) ++kept;
+  const std::uint64_t rest = decimal.digits - kept * divisor;
+  kept += static_cast<std::uint64_t>(divisor > 1 && rest >= divisor / 2);  // halves up
   if (kept == kPowers[digits]) {
     kept = kPowers[digits - 1];
     ++exponent;
   }
 
-  // The significant digits without trailing zeros, at least one.
-  char text[17] = {};
+  // The significant digits, two at a time from the right, then without trailing zeros.
+  char text[18] = {};
+  int left = digits;
+  for (; left >= 2; left -= 2) {
+    std::memcpy(text + left - 2, kDigitPairs + 2 * (kept % 100), 2);
+    kept /= 100;
+  }
+  if (left == 1) text[0] = static_cast<char>('0' + kept);
   int count = digits;
-  while (count > 1 && kept % 10 == 0) {
-    kept /= 10;
-    --count;
-  }
-  for (int i = count - 1; i >= 0; --i) {
-    text[i] = static_cast<char>('0' + kept % 10);
-    kept /= 10;
-  }
+  while (count > 1 && text[count - 1] == '0') --count;
 
   if (exponent < -4 || exponent >= digits) {
     *p++ = text[0];

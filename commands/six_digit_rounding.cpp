@@ -23,6 +23,25 @@ constexpr std::array<double, 39> kPowersOfTen = {
 
 Extended X(double x) { return Extended::FromDouble(x); }
 
+const Extended kOne = X(1);
+const Extended kTen = X(10);
+const Extended kTenTo4 = X(10000);
+const Extended kTenTo5 = X(100000);
+const Extended kTenTo6 = X(1000000);
+const Extended kTenToMinus5 = X(0.00001);  // the double nearest 1e-5
+
+// Step 2 depends on the exponent field alone: k for each of the 256 signed exponent values, with
+// the product formed in extended precision once and for all.
+const std::array<int, 256> kDecimalExponents = [] {
+  std::array<int, 256> table{};
+  const Extended log10_of_2 = X(0.3010299956639812);
+  for (int e = -128; e < 128; ++e) {
+    const std::int64_t k = (Extended::FromInt64(e) * log10_of_2).TruncateToInt64();
+    table[static_cast<std::size_t>(e + 128)] = static_cast<int>(k);
+  }
+  return table;
+}();
+
 }  // namespace
 
 double RoundToSixDigits(float x) {
@@ -30,8 +49,8 @@ double RoundToSixDigits(float x) {
   //    infinities and NaNs.
   const auto field = static_cast<std::uint8_t>((std::bit_cast<std::uint32_t>(x) >> 23) & 0xFF);
   const auto e = static_cast<std::int8_t>(static_cast<std::uint8_t>(field - 127));
-  // 2. The decimal exponent estimate.
-  auto k = static_cast<int>((Extended::FromInt64(e) * X(0.3010299956639812)).TruncateToInt64());
+  // 2. The decimal exponent estimate, trunc(e * log10(2)).
+  int k = kDecimalExponents[static_cast<std::size_t>(e + 128)];
   // 3.
   double d = kPowersOfTen[static_cast<std::size_t>(std::abs(k))];
   // 4. The magnitude clears a NaN's sign too.
@@ -39,16 +58,16 @@ double RoundToSixDigits(float x) {
   Extended f = k > 0 ? magnitude / X(d) : magnitude * X(d);
   // 5. Six integer digits. d * 10 is exact in 64 bits, so rounding it once to double is the same
   //    whether the product is formed in double or extended precision.
-  if (f >= X(10)) {
+  if (f >= kTen) {
     d *= 10;
     ++k;
-    f = f * X(10000);
-  } else if (!(f >= X(1))) {  // below 1, or a NaN
+    f = f * kTenTo4;
+  } else if (!(f >= kOne)) {  // below 1, or a NaN
     d *= 10;
     --k;
-    f = f * X(1000000);
+    f = f * kTenTo6;
   } else {
-    f = f * X(100000);
+    f = f * kTenTo5;
   }
   // 6. Integer part and fraction of f as a double; the fraction rounds half up.
   const double scaled = f.ToDouble();
@@ -60,11 +79,11 @@ double RoundToSixDigits(float x) {
   } else if (std::isnan(scaled)) {
     r = scaled;
   }
-  if (r >= 0.5) n += 1;
+  n += r >= 0.5 ? 1.0 : 0.0;  // as arithmetic: the fraction is random, a branch on it is not
   // 7. A NaN counts as negative here, though its own sign is already gone.
   const double s = (x < 0 || std::isnan(x)) ? -d : d;
   // 8.
-  const Extended result = k > 0 ? X(n) * (X(s) * X(0.00001)) : X(n) / (X(s) * X(100000));
+  const Extended result = k > 0 ? X(n) * (X(s) * kTenToMinus5) : X(n) / (X(s) * kTenTo5);
   return result.ToDouble();
 }
 

@@ -33,10 +33,10 @@ Unpacked Unpack(Extended x) {
   return {x.IsNegative(), exponent, significand};
 }
 
-int TopBit(U128 m) {
+int CountLeadingZeros(U128 m) {
   const auto high = static_cast<std::uint64_t>(m >> 64);
-  if (high != 0) return 127 - std::countl_zero(high);
-  return 63 - std::countl_zero(static_cast<std::uint64_t>(m));
+  if (high != 0) return std::countl_zero(high);
+  return 64 + std::countl_zero(static_cast<std::uint64_t>(m));
 }
 
 // A value rounded to a binary format: the significand as the format stores it apart from any
@@ -47,45 +47,92 @@ struct Rounded {
 };
 
 // Rounds m * 2^exponent (m > 0; its lowest bit may stand for a sticky rest as long as it lies
-// below the rounding position) to `precision` bits, nearest even, with gradual underflow.
+// below the rounding position) to `precision` bits (64 or less), nearest even, with gradual
+// underflow.
 Rounded RoundToFormat(U128 m, int exponent, int precision, int bias, int max_biased) {
-  const int top = TopBit(m);
-  int biased = exponent + top + bias;
-  int shift = top - (precision - 1);
-  if (biased < 1) {  // subnormal: the significand is fixed to the smallest exponent
-    shift += 1 - biased;
+  // With m's top bit at bit 127, the significand is its top `precision` bits; a subnormal keeps
+  // fewer, as its exponent cannot go lower.
+  const int zeros = CountLeadingZeros(m);
+  m <<= zeros;
+  int biased = exponent - zeros + 127 + bias;
+  int drop = 128 - precision;
+  if (biased < 1) {
+    drop += 1 - biased;
     biased = 0;
   }
-  U128 significand;
-  if (shift <= 0) {
-    significand = m << -shift;
-  } else if (shift > 128) {
-    significand = 0;  // below half the smallest denormal
-  } else {
-    const U128 kept = shift == 128 ? 0 : m >> shift;
-    const U128 rest = m - (shift == 128 ? 0 : kept << shift);
-    const U128 half = U128{1} << (shift - 1);
-    significand = kept;
-    if (rest > half || (rest == half && (kept & 1) != 0)) ++significand;
+  const auto high = static_cast<std::uint64_t>(m >> 64);
+  const auto low = static_cast<std::uint64_t>(m);
+  std::uint64_t kept = 0;
+  bool round = false;   // the first dropped bit
+  bool sticky = false;  // any dropped bit below it
+  if (drop == 64) {
+    kept = high;
+    round = (low >> 63) != 0;
+    sticky = (low << 1) != 0;
+  } else if (drop < 128) {
+    const int s = drop - 64;
+    kept = high >> s;
+    round = ((high >> (s - 1)) & 1) != 0;
+    sticky = (high & ((std::uint64_t{1} << (s - 1)) - 1)) != 0 || low != 0;
+  } else if (drop == 128) {
+    round = (high >> 63) != 0;
+    sticky = (high << 1) != 0 || low != 0;
+  }  // further down, below half the smallest denormal: zero
+  const std::uint64_t limit = std::uint64_t{1} << (precision - 1);
+  std::uint64_t significand = kept;
+  if (round && (sticky || (kept & 1) != 0)) {
+    ++significand;
+    // A carry out of the top leaves a power of two: one bit fewer, one exponent more.
+    const bool carried = precision == 64 ? significand == 0 : (significand >> precision) != 0;
+    if (carried) {
+      significand = limit;
+      ++biased;
+    }
   }
-  const U128 limit = U128{1} << (precision - 1);
-  if (significand >> precision != 0) {
-    // The rounding carried out of the top: the significand is a power of two again.
-    significand = limit;
-    ++biased;
-  } else if (biased == 0 && significand >= limit) {
-    biased = 1;  // a denormal rounded up to the smallest normal
-  }
+  if (biased == 0 && significand >= limit) biased = 1;  // a denormal rounded up to normal
   if (biased >= max_biased) return {0, max_biased};
-  return {static_cast<std::uint64_t>(significand), biased};
+  return {significand, biased};
+}
+
+// m * 2^(biased - kBias - 127) with m's top bit set, rounded to 64 bits, when that is a normal
+// number; false when it is not and the general rounding has to take over.
+bool RoundNormal(bool negative, U128 m, int biased, Extended& result) {
+  if (biased < 1 || biased >= kMaxBiased - 1) return false;
+  const auto high = static_cast<std::uint64_t>(m >> 64);
+  const auto low = static_cast<std::uint64_t>(m);
+  // Up when the first dropped bit is set and either more of them are or the kept part is odd;
+  // as arithmetic, since a branch on random bits is mispredicted half the time.
+  const std::uint64_t round = low >> 63;
+  const std::uint64_t sticky_or_odd = static_cast<std::uint64_t>((low << 1) != 0) | (high & 1);
+  std::uint64_t significand = high + (round & sticky_or_odd);
+  if (significand == 0) {  // all ones carried out of the top
+    significand = kIntegerBit;
+    ++biased;
+  }
+  const auto sign = static_cast<std::uint16_t>(negative ? 0x8000 : 0);
+  result = Extended::FromBits(static_cast<std::uint16_t>(sign | biased), significand);
+  return true;
 }
 
 Extended Pack(bool negative, U128 m, int exponent) {
+  const int zeros = CountLeadingZeros(m);
+  Extended result;
+  if (RoundNormal(negative, m << zeros, exponent - zeros + 127 + kBias, result)) return result;
   const Rounded r = RoundToFormat(m, exponent, 64, kBias, kMaxBiased);
   if (r.biased == kMaxBiased) return Extended::Infinity(negative);
   const auto sign = static_cast<std::uint16_t>(negative ? 0x8000 : 0);
   return Extended::FromBits(static_cast<std::uint16_t>(sign | r.biased), r.significand);
 }
+
+// Neither zero, denormal, infinite nor NaN: the common case, which needs no unpacking.
+bool BothNormal(Extended a, Extended b) {
+  const auto normal = [](Extended x) {
+    return static_cast<unsigned>((x.SignExponent() & 0x7FFF) - 1) < 0x7FFEu;
+  };
+  return normal(a) && normal(b);
+}
+
+int Biased(Extended x) { return x.SignExponent() & 0x7FFF; }
 
 Extended Zero(bool negative) { return Extended::FromBits(negative ? 0x8000 : 0, 0); }
 
@@ -102,6 +149,27 @@ Extended PropagateNaN(Extended a, Extended b) {
   }
   // Equal payloads: the unit keeps the positive one.
   return Quieted(a.IsNegative() ? b : a);
+}
+
+// A 128-bit dividend over a 64-bit divisor whose quotient fits 64 bits.
+struct QuotientAndRest {
+  std::uint64_t quotient;
+  std::uint64_t rest;
+};
+QuotientAndRest Divide(U128 dividend, std::uint64_t divisor) {
+#if defined(__x86_64__)
+  // The processor's own 128-by-64 division; the library's general one is several times slower.
+  std::uint64_t quotient;
+  std::uint64_t rest;
+  __asm__("divq %[divisor]"
+          : "=a"(quotient), "=d"(rest)
+          : [divisor] "r"(divisor), "a"(static_cast<std::uint64_t>(dividend)),
+            "d"(static_cast<std::uint64_t>(dividend >> 64)));
+  return {quotient, rest};
+#else
+  const auto quotient = static_cast<std::uint64_t>(dividend / divisor);
+  return {quotient, static_cast<std::uint64_t>(dividend - U128{quotient} * divisor)};
+#endif
 }
 
 bool MagnitudeLess(const Unpacked& a, const Unpacked& b) {
@@ -150,14 +218,17 @@ Extended Extended::FromDouble(double x) {
   const bool negative = (bits >> 63) != 0;
   const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const auto sign = static_cast<std::uint16_t>(negative ? 0x8000 : 0);
   if (biased == 0x7FF) {
     if (fraction == 0) return Infinity(negative);
-    const auto sign_exponent = static_cast<std::uint16_t>(negative ? 0xFFFF : 0x7FFF);
-    return FromBits(sign_exponent, kIntegerBit | kQuietBit | (fraction << 11));
+    return FromBits(sign | 0x7FFF, kIntegerBit | kQuietBit | (fraction << 11));
   }
-  if (biased == 0 && fraction == 0) return Zero(negative);
-  const std::uint64_t significand = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
-  return Pack(negative, significand, (biased == 0 ? 1 : biased) - 1023 - 52);
+  if (biased != 0) {
+    const auto sign_exponent = static_cast<std::uint16_t>(sign | (biased - 1023 + kBias));
+    return FromBits(sign_exponent, kIntegerBit | (fraction << 11));
+  }
+  if (fraction == 0) return Zero(negative);
+  return Pack(negative, fraction, 1 - 1023 - 52);  // a double subnormal is normal here
 }
 
 Extended Extended::FromFloat(float x) {
@@ -187,8 +258,18 @@ Extended operator-(Extended a, Extended b) {
 }
 
 Extended operator*(Extended a, Extended b) {
-  if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
   const bool negative = a.IsNegative() != b.IsNegative();
+  if (BothNormal(a, b)) {
+    // Two significands in [1, 2) give a product in [1, 4): its top bit is bit 127 or 126.
+    const U128 product = U128{a.Significand()} * b.Significand();
+    const bool carry = (product >> 127) != 0;
+    Extended result;
+    if (RoundNormal(negative, carry ? product : product << 1,
+                    Biased(a) + Biased(b) - kBias + (carry ? 1 : 0), result)) {
+      return result;
+    }
+  }
+  if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
   if (a.IsInfinite() || b.IsInfinite()) {
     if (a.IsZero() || b.IsZero()) return Extended::DefaultNaN();
     return Extended::Infinity(negative);
@@ -200,8 +281,25 @@ Extended operator*(Extended a, Extended b) {
 }
 
 Extended operator/(Extended a, Extended b) {
-  if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
   const bool negative = a.IsNegative() != b.IsNegative();
+  if (BothNormal(a, b)) {
+    // A 64-bit quotient with its top bit set: the dividend is a's significand shifted by 64
+    // when it is below b's, else by 63.
+    const std::uint64_t x = a.Significand();
+    const std::uint64_t y = b.Significand();
+    const bool below = x < y;
+    const QuotientAndRest q = Divide(U128{x} << (below ? 64 : 63), y);
+    // The remainder against half the divisor: the first bit below the quotient and the rest.
+    const bool half = q.rest >= y - q.rest;
+    const bool sticky = half ? q.rest != y - q.rest : q.rest != 0;
+    const std::uint64_t below_bits = (half ? kIntegerBit : 0) | (sticky ? 1 : 0);
+    Extended result;
+    if (RoundNormal(negative, (U128{q.quotient} << 64) | below_bits,
+                    Biased(a) - Biased(b) + kBias - (below ? 1 : 0), result)) {
+      return result;
+    }
+  }
+  if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
   if (a.IsInfinite()) return b.IsInfinite() ? Extended::DefaultNaN() : Extended::Infinity(negative);
   if (b.IsInfinite()) return Zero(negative);
   if (b.IsZero()) return a.IsZero() ? Extended::DefaultNaN() : Extended::Infinity(negative);
@@ -210,13 +308,12 @@ Extended operator/(Extended a, Extended b) {
   const Unpacked y = Unpack(b);
   // A 64-bit quotient: the dividend is shifted so that x/y lands in [2^63, 2^64).
   const int shift = x.significand >= y.significand ? 63 : 64;
-  const U128 dividend = U128{x.significand} << shift;
-  const U128 quotient = dividend / y.significand;
-  const U128 twice_rest = (dividend - quotient * y.significand) << 1;
+  const QuotientAndRest q = Divide(U128{x.significand} << shift, y.significand);
+  const U128 twice_rest = U128{q.rest} << 1;
   // Two more bits from the remainder: the half and whether anything lies beside it.
   const bool half = twice_rest >= y.significand;
   const bool sticky = half ? twice_rest != y.significand : twice_rest != 0;
-  const U128 m = (quotient << 2) | (half ? 2 : 0) | (sticky ? 1 : 0);
+  const U128 m = (U128{q.quotient} << 2) | (half ? 2 : 0) | (sticky ? 1 : 0);
   return Pack(negative, m, x.exponent - y.exponent - shift - 2);
 }
 
@@ -243,6 +340,16 @@ double Extended::ToDouble() const {
   }
   if (IsInfinite()) return std::bit_cast<double>(sign | exponent_all_ones);
   if (IsZero()) return std::bit_cast<double>(sign);
+  const int biased = BiasedExponent() - kBias + 1023;
+  if (biased >= 1 && biased <= 2046 && (significand_ & kIntegerBit) != 0) {
+    // A normal double: 53 of the 64 bits, nearest even. The integer bit adds one to the exponent
+    // field, and a carry out of the significand runs on into it, up to infinity.
+    const std::uint64_t kept = significand_ >> 11;
+    const std::uint64_t dropped = significand_ & 0x7FF;
+    const std::uint64_t up = static_cast<std::uint64_t>(dropped + (kept & 1) > 0x400);
+    const std::uint64_t magnitude = (static_cast<std::uint64_t>(biased - 1) << 52) + kept + up;
+    return std::bit_cast<double>(sign | magnitude);
+  }
   const Unpacked x = Unpack(*this);
   const Rounded r = RoundToFormat(x.significand, x.exponent, 53, 1023, 0x7FF);
   const std::uint64_t fraction = r.significand & ((std::uint64_t{1} << 52) - 1);

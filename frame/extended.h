@@ -58,8 +58,14 @@ class Extended {
   friend bool operator==(Extended a, Extended b) { return Compare(a, b) == Order::kEqual; }
   friend bool operator<(Extended a, Extended b) { return Compare(a, b) == Order::kLess; }
   friend bool operator>(Extended a, Extended b) { return Compare(a, b) == Order::kGreater; }
-  friend bool operator<=(Extended a, Extended b) { return a < b || a == b; }
-  friend bool operator>=(Extended a, Extended b) { return a > b || a == b; }
+  friend bool operator<=(Extended a, Extended b) {
+    const Order order = Compare(a, b);
+    return order == Order::kLess || order == Order::kEqual;
+  }
+  friend bool operator>=(Extended a, Extended b) {
+    const Order order = Compare(a, b);
+    return order == Order::kGreater || order == Order::kEqual;
+  }
 
   // Rounded to nearest even, with double subnormals and overflow to infinity. A NaN keeps its
   // sign and the top of its payload and comes out quiet.
