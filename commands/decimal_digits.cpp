@@ -49,7 +49,11 @@ Scaled Scale(std::uint64_t significand, int exponent, int q) {
   return {integer, Scaled::kBelowHalf};
 }
 
-// Whether m * 2^e * 10^q >= n + 1/2, exactly: 2 * m * 2^e * 10^q against 2n + 1.
+}  // namespace
+
+namespace detail {
+
+// 2 * m * 2^e * 10^q against 2n + 1, each factor on the side where it is an integer.
 bool ReachesHalf(std::uint64_t m, int e, int q, std::uint64_t n) {
   BigInteger value(m);
   BigInteger bound(2 * n + 1);
@@ -66,7 +70,7 @@ bool ReachesHalf(std::uint64_t m, int e, int q, std::uint64_t n) {
   return Compare(value, bound) >= 0;
 }
 
-}  // namespace
+}  // namespace detail
 
 Decimal17 RoundTo17Digits(double value) {
   const auto bits = std::bit_cast<std::uint64_t>(value);
@@ -91,7 +95,7 @@ Decimal17 RoundTo17Digits(double value) {
   }
   std::uint64_t digits = scaled.integer;
   if (scaled.fraction == Scaled::kUndecided) {
-    digits += static_cast<std::uint64_t>(ReachesHalf(m, e, 16 - d, digits));
+    digits += static_cast<std::uint64_t>(detail::ReachesHalf(m, e, 16 - d, digits));
   } else {
     digits += static_cast<std::uint64_t>(scaled.fraction == Scaled::kHalfOrAbove);
   }

@@ -17,4 +17,10 @@ struct Decimal17 {
 // approximation: close cases are settled with exact integer arithmetic.
 Decimal17 RoundTo17Digits(double value);
 
+namespace detail {
+// Whether m * 2^e * 10^q >= n + 1/2, decided exactly with big integers: what the fast path
+// leaves undecided when its error bound straddles the half.
+bool ReachesHalf(std::uint64_t m, int e, int q, std::uint64_t n);
+}  // namespace detail
+
 }  // namespace commands
