@@ -11,24 +11,11 @@
 namespace commands {
 namespace {
 
-constexpr std::uint64_t kPowers[18] = {1u,
-                                       10u,
-                                       100u,
-                                       1000u,
-                                       10000u,
-                                       100000u,
-                                       1000000u,
-                                       10000000u,
-                                       100000000u,
-                                       1000000000u,
-                                       10000000000u,
-                                       100000000000u,
-                                       1000000000000u,
-                                       10000000000000u,
-                                       100000000000000u,
-                                       1000000000000000u,
-                                       10000000000000000u,
-                                       100000000000000000u};
+constexpr std::uint64_t kPowers[18] = {
+    1u,           10u,           100u,           1000u,           10000u,           100000u,
+    1000000u,     10000000u,     100000000u,     1000000000u,     10000000000u,     100000000000u,
+    1000000000000u, 10000000000000u, 100000000000000u, 1000000000000000u, 10000000000000000u,
+    100000000000000000u};
 
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -42,6 +29,27 @@ std::uint64_t DivideByPowerOfTen(std::uint64_t n, int exponent) {
     case 11: return n / 100000000000u;
     case 4: return n / 10000u;
     default: return n / kPowers[exponent];
+  }
+}
+
+// The eight digits of v < 10^8: two halves, worked out side by side, of two pairs each.
+void WriteEight(std::uint32_t v, char* out) {
+  const std::uint32_t high = v / 10000;
+  const std::uint32_t low = v % 10000;
+  std::memcpy(out, kDigitPairs + 2 * (high / 100), 2);
+  std::memcpy(out + 2, kDigitPairs + 2 * (high % 100), 2);
+  std::memcpy(out + 4, kDigitPairs + 2 * (low / 100), 2);
+  std::memcpy(out + 6, kDigitPairs + 2 * (low % 100), 2);
+}
+
+// The digits of n < 10^17 right-aligned in digits[0..24), with leading zeros; the last `count`
+// of them are n's, and only the eights that hold those are written.
+void WriteDigits(std::uint64_t n, int count, char* digits) {
+  WriteEight(static_cast<std::uint32_t>(n % 100000000), digits + 16);
+  if (count > 8) {
+    n /= 100000000;
+    WriteEight(static_cast<std::uint32_t>(n % 100000000), digits + 8);
+    if (count > 16) WriteEight(static_cast<std::uint32_t>(n / 100000000), digits);
   }
 }
 
@@ -86,42 +94,40 @@ std::size_t FormatGeneralNumber(double v, int digits, char* out) {
     ++exponent;
   }
 
-  // The significant digits, two at a time from the right, then without trailing zeros.
-  char text[18] = {};
-  int left = digits;
-  for (; left >= 2; left -= 2) {
-    std::memcpy(text + left - 2, kDigitPairs + 2 * (kept % 100), 2);
-    kept /= 100;
-  }
-  if (left == 1) text[0] = static_cast<char>('0' + kept);
+  // The significant digits without trailing zeros, then the text around them. Runs are copied
+  // 17 bytes at a time, whatever their length, and the pointer moves by the length.
+  char digit_buffer[24 + 17];
+  WriteDigits(kept, digits, digit_buffer);
+  std::memset(digit_buffer + 24, '0', 17);
+  const char* text = digit_buffer + 24 - digits;
   int count = digits;
   while (count > 1 && text[count - 1] == '0') --count;
 
   if (exponent < -4 || exponent >= digits) {
-    *p++ = text[0];
-    if (count > 1) {
-      *p++ = '.';
-      std::memcpy(p, text + 1, static_cast<std::size_t>(count - 1));
-      p += count - 1;
-    }
-    *p++ = 'e';
-    *p++ = exponent < 0 ? '-' : '+';
+    p[0] = text[0];
+    p[1] = '.';
+    std::memcpy(p + 2, text + 1, 16);
+    p += count > 1 ? count + 1 : 1;
     const int magnitude = exponent < 0 ? -exponent : exponent;
-    *p++ = static_cast<char>('0' + magnitude / 100);
-    *p++ = static_cast<char>('0' + magnitude / 10 % 10);
-    *p++ = static_cast<char>('0' + magnitude % 10);
+    const char form[5] = {'e', exponent < 0 ? '-' : '+', static_cast<char>('0' + magnitude / 100),
+                          kDigitPairs[2 * (magnitude % 100)], kDigitPairs[2 * (magnitude % 100) + 1]};
+    std::memcpy(p, form, 5);
+    p += 5;
   } else if (exponent < 0) {
-    *p++ = '0';
-    *p++ = '.';
-    for (int i = exponent + 1; i < 0; ++i) *p++ = '0';
-    std::memcpy(p, text, static_cast<std::size_t>(count));
+    std::memcpy(p, "0.0000", 6);  // "0." and the zeros after the point
+    p += 1 - exponent;
+    std::memcpy(p, text, 17);
     p += count;
   } else {
+    // The whole part is `exponent + 1` digits, zeros where the significant ones end.
     const int whole = exponent + 1;
-    for (int i = 0; i < whole; ++i) *p++ = i < count ? text[i] : '0';
-    if (count > whole) {
+    std::memcpy(p, text, 17);
+    if (count <= whole) {
+      p += whole;
+    } else {
+      p += whole;
       *p++ = '.';
-      std::memcpy(p, text + whole, static_cast<std::size_t>(count - whole));
+      std::memcpy(p, text + whole, 16);
       p += count - whole;
     }
   }

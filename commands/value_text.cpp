@@ -11,6 +11,9 @@
 namespace commands {
 namespace {
 
+static_assert(kValueTextBuffer >= kGeneralNumberBuffer + 1 && kValueTextBuffer >= kMaxDateTimeLength + 1,
+              "every formatter's text and its terminating zero fit the buffer");
+
 std::size_t PutUnsigned(std::uint64_t n, char* out) {
   char digits[20];
   std::size_t count = 0;

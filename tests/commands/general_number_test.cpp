@@ -68,7 +68,7 @@ Digits HalfEven(const Digits& d, std::size_t n) {
 Digits TwoStep(const Digits& exact, std::size_t p) { return HalfUp(HalfUp(exact, 17), p); }
 
 std::string Ours(double v, int p) {
-  char text[kMaxGeneralNumberLength + 1];
+  char text[kGeneralNumberBuffer];
   const std::size_t length = FormatGeneralNumber(v, p, text);
   EXPECT_LE(length, kMaxGeneralNumberLength);
   return std::string(text, length);
