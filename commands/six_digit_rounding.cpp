@@ -21,26 +21,29 @@ constexpr std::array<double, 39> kPowersOfTen = {
     1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25,
     1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32, 1e33, 1e34, 1e35, 1e36, 1e37, 1e38};
 
-Extended X(double x) { return Extended::FromDouble(x); }
+constexpr Extended X(double x) { return Extended::FromDouble(x); }
 
-const Extended kOne = X(1);
-const Extended kTen = X(10);
-const Extended kTenTo4 = X(10000);
-const Extended kTenTo5 = X(100000);
-const Extended kTenTo6 = X(1000000);
-const Extended kTenToMinus5 = X(0.00001);  // the double nearest 1e-5
+constexpr Extended kOne = X(1);
+constexpr Extended kTen = X(10);
+constexpr Extended kTenTo4 = X(10000);
+constexpr Extended kTenTo5 = X(100000);
+constexpr Extended kTenTo6 = X(1000000);
+constexpr Extended kTenToMinus5 = X(0.00001);  // the double nearest 1e-5
 
-// Step 2 depends on the exponent field alone: k for each of the 256 signed exponent values, with
-// the product formed in extended precision once and for all.
-const std::array<int, 256> kDecimalExponents = [] {
-  std::array<int, 256> table{};
-  const Extended log10_of_2 = X(0.3010299956639812);
-  for (int e = -128; e < 128; ++e) {
-    const std::int64_t k = (Extended::FromInt64(e) * log10_of_2).TruncateToInt64();
-    table[static_cast<std::size_t>(e + 128)] = static_cast<int>(k);
-  }
-  return table;
-}();
+// Step 2 depends on the exponent field alone: k for each of the 256 signed exponent values, the
+// product formed in extended precision on the first call, once and for all.
+int DecimalExponent(std::int8_t e) {
+  static const std::array<int, 256> table = [] {
+    std::array<int, 256> k{};
+    const Extended log10_of_2 = X(0.3010299956639812);
+    for (int i = -128; i < 128; ++i) {
+      k[static_cast<std::size_t>(i + 128)] =
+          static_cast<int>((Extended::FromInt64(i) * log10_of_2).TruncateToInt64());
+    }
+    return k;
+  }();
+  return table[static_cast<std::size_t>(e + 128)];
+}
 
 }  // namespace
 
@@ -50,7 +53,7 @@ double RoundToSixDigits(float x) {
   const auto field = static_cast<std::uint8_t>((std::bit_cast<std::uint32_t>(x) >> 23) & 0xFF);
   const auto e = static_cast<std::int8_t>(static_cast<std::uint8_t>(field - 127));
   // 2. The decimal exponent estimate, trunc(e * log10(2)).
-  int k = kDecimalExponents[static_cast<std::size_t>(e + 128)];
+  int k = DecimalExponent(e);
   // 3.
   double d = kPowersOfTen[static_cast<std::size_t>(std::abs(k))];
   // 4. The magnitude clears a NaN's sign too.

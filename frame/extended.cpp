@@ -213,29 +213,6 @@ Extended Add(Extended a, Extended b) {
 
 }  // namespace
 
-Extended Extended::FromDouble(double x) {
-  const auto bits = std::bit_cast<std::uint64_t>(x);
-  const bool negative = (bits >> 63) != 0;
-  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
-  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-  const auto sign = static_cast<std::uint16_t>(negative ? 0x8000 : 0);
-  if (biased == 0x7FF) {
-    if (fraction == 0) return Infinity(negative);
-    return FromBits(sign | 0x7FFF, kIntegerBit | kQuietBit | (fraction << 11));
-  }
-  if (biased != 0) {
-    const auto sign_exponent = static_cast<std::uint16_t>(sign | (biased - 1023 + kBias));
-    return FromBits(sign_exponent, kIntegerBit | (fraction << 11));
-  }
-  if (fraction == 0) return Zero(negative);
-  return Pack(negative, fraction, 1 - 1023 - 52);  // a double subnormal is normal here
-}
-
-Extended Extended::FromFloat(float x) {
-  // Every single is a double, and a signaling NaN keeps its payload's top bits either way.
-  return FromDouble(static_cast<double>(x));
-}
-
 Extended Extended::FromUint64(std::uint64_t x) {
   if (x == 0) return Zero(false);
   return Pack(false, x, 0);

@@ -2,6 +2,7 @@
 // of the x87 extended format, computed in software so that every result is the same everywhere.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace frame {
@@ -16,8 +17,8 @@ class Extended {
   constexpr Extended() = default;  // +0
 
   // Exact. A signaling NaN is quieted on the way in, as loading it onto the x87 stack does.
-  static Extended FromDouble(double x);
-  static Extended FromFloat(float x);
+  static constexpr Extended FromDouble(double x);
+  static Extended FromFloat(float x) { return FromDouble(static_cast<double>(x)); }
   static Extended FromInt64(std::int64_t x);
   static Extended FromUint64(std::uint64_t x);
 
@@ -30,8 +31,8 @@ class Extended {
     x.significand_ = significand;
     return x;
   }
-  std::uint16_t SignExponent() const { return sign_exponent_; }
-  std::uint64_t Significand() const { return significand_; }
+  constexpr std::uint16_t SignExponent() const { return sign_exponent_; }
+  constexpr std::uint64_t Significand() const { return significand_; }
 
   // The x87 "real indefinite": negative, quiet, only the top fraction bit set.
   static constexpr Extended DefaultNaN() { return FromBits(0xFFFF, 0xC000000000000000u); }
@@ -81,5 +82,25 @@ class Extended {
   std::uint64_t significand_ = 0;
   std::uint16_t sign_exponent_ = 0;
 };
+
+constexpr Extended Extended::FromDouble(double x) {
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const auto sign = static_cast<std::uint16_t>((bits >> 48) & 0x8000);
+  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+  if (biased == 0x7FF) {
+    const std::uint64_t quiet = fraction == 0 ? 0 : std::uint64_t{1} << 62;
+    return FromBits(static_cast<std::uint16_t>(sign | 0x7FFF), kIntegerBit | quiet | (fraction << 11));
+  }
+  if (biased != 0) {
+    return FromBits(static_cast<std::uint16_t>(sign | (biased - 1023 + 16383)),
+                    kIntegerBit | (fraction << 11));
+  }
+  if (fraction == 0) return FromBits(sign, 0);
+  // A double subnormal is a normal number here: its top bit moves to the integer bit.
+  const int shift = std::countl_zero(fraction);
+  return FromBits(static_cast<std::uint16_t>(sign | (16383 + 63 - 1074 - shift)), fraction << shift);
+}
 
 }  // namespace frame

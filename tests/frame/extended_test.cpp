@@ -82,6 +82,11 @@ TEST(Extended, ArithmeticTable) {
   for (const Case& c : cases) EXPECT_SAME(c.expected, c.result) << c.what;
 }
 
+// Conversion from double is exact bit work, so constants can be made at compile time.
+static_assert(E::FromDouble(1.0).SignExponent() == 0x3FFF);
+static_assert(E::FromDouble(-0.0).SignExponent() == 0x8000 && E::FromDouble(-0.0).Significand() == 0);
+static_assert(E::FromDouble(5e-324).Significand() == 0x8000000000000000u);
+
 TEST(Extended, ConversionTable) {
   EXPECT_SAME(kOne, E::FromDouble(1.0));
   EXPECT_SAME(Bits(0x3FFB, 0xCCCCCCCCCCCCD000u), E::FromDouble(0.1));
