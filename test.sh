@@ -1,8 +1,23 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: unit tests, end-to-end tests under an
-# Xvfb that the tests start themselves, the sanitizer build, and the bounded fuzz runs.
+# Installs what is missing, builds, and runs every test: the unit tests and the end-to-end tests
+# (under an Xvfb that the tests start themselves), then the whole non-GUI suite again under the
+# address and undefined-behaviour sanitizers, then each fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 jobs=$(nproc 2>/dev/null || echo 2)
+
+echo "== unit and end-to-end tests"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+echo "== sanitizers"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBMI_SANITIZE=ON \
+  -DBMI_QT=OFF -DBMI_BENCH=OFF >/dev/null
+cmake --build build-asan --parallel "$jobs"
+ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+
+echo "== fuzzing (${BMI_FUZZ_SECONDS:-45} s per target)"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DBMI_FUZZ=ON -DBMI_QT=OFF \
+  -DBMI_TESTS=OFF -DBMI_BENCH=OFF -DBMI_FUZZ_SECONDS="${BMI_FUZZ_SECONDS:-45}" >/dev/null
+cmake --build build-fuzz --parallel "$jobs"
+ctest --test-dir build-fuzz -L fuzz --output-on-failure

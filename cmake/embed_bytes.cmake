@@ -5,8 +5,16 @@
 file(READ "${INPUT}" hex HEX)
 string(LENGTH "${hex}" hex_length)
 math(EXPR size "${hex_length} / 2")
-string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-string(REGEX REPLACE "((0x[0-9a-f][0-9a-f],){16})" "\\1\n    " bytes "${bytes}")
+# Sixteen bytes a line.
+set(bytes "")
+set(offset 0)
+while(offset LESS hex_length)
+  string(SUBSTRING "${hex}" ${offset} 32 line)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1, " line "${line}")
+  string(STRIP "${line}" line)
+  string(APPEND bytes "    ${line}\n")
+  math(EXPR offset "${offset} + 32")
+endwhile()
 get_filename_component(input_name "${INPUT}" NAME)
 file(WRITE "${OUTPUT}.tmp"
 "// Generated from ${input_name} by cmake/embed_bytes.cmake at build time; do not edit.
@@ -16,8 +24,7 @@ namespace ${NAMESPACE} {
 namespace {
 
 constexpr std::uint8_t kBytes[${size}] = {
-    ${bytes}
-};
+${bytes}};
 
 }  // namespace
 

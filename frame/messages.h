@@ -34,5 +34,9 @@ inline constexpr char kAccessWindowNotLoaded[] =
     "\xB5\xC4\xB4\xB0\xBF\xDA";  // 未载入欲访问窗口组件所在的窗口
 inline constexpr char kControlNotLive[] =
     "\xD6\xB8\xB6\xA8\xB4\xB0\xBF\xDA\xC9\xD0\xCE\xB4\xD4\xD8\xC8\xEB";  // 指定窗口尚未载入
+// The window holds no unit of the identifier asked for.
+inline constexpr char kAccessUnitNotFound[] =
+    "\xCE\xB4\xD5\xD2\xB5\xBD\xD3\xFB\xB7\xC3\xCE\xCA\xB5\xC4\xB4\xB0\xBF\xDA\xD7\xE9\xBC"
+    "\xFE";  // 未找到欲访问的窗口组件
 
 }  // namespace frame::text

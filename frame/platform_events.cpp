@@ -5,6 +5,7 @@
 #include "frame/events.h"
 #include "frame/focus.h"
 #include "frame/keyboard.h"
+#include "frame/property_access.h"
 #include "frame/shutdown.h"
 #include "frame/window_table.h"
 #include "window/control.h"
@@ -79,6 +80,8 @@ class Events : public platform::Listener {
   }
 
   void TextEdited(platform::Handle handle) override {
+    // A text the program writes gets its one ContentChanged from WriteProperty.
+    if (WritingTextOf(handle)) return;
     UnitRef ref = FindByHandle(handle);
     if (ref.window != nullptr) Raise(ref, event::kContentChanged);
   }

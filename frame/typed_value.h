@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "window/identifiers.h"
+
 namespace frame {
 
 // Basic types have bits 31 and 30 set to 1 and 0.
@@ -27,10 +29,11 @@ inline constexpr std::uint32_t kTypeRoutine = 0x80000006;
 inline constexpr std::uint32_t kArrayFlag = 0x20000000;
 
 // Window and control types: bits 31 and 30 clear, high 16 bits 1, low 16 bits the type number.
-inline constexpr std::uint32_t kTypeWindow = 0x00010001;
-inline constexpr std::uint32_t kTypeEditBox = 0x00010005;
-inline constexpr std::uint32_t kTypeLabel = 0x0001000A;
-inline constexpr std::uint32_t kTypeButton = 0x0001000B;
+// The window description owns these codes; a typed value uses the same ones.
+inline constexpr std::uint32_t kTypeWindow = window::kTypeWindow;
+inline constexpr std::uint32_t kTypeEditBox = window::kTypeEditBox;
+inline constexpr std::uint32_t kTypeLabel = window::kTypeLabel;
+inline constexpr std::uint32_t kTypeButton = window::kTypeButton;
 
 constexpr bool IsBasicType(std::uint32_t code) { return (code & 0xC0000000u) == 0x80000000u; }
 

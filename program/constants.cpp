@@ -18,16 +18,16 @@ constexpr std::array<unsigned char, kConstantSize> MakeBlock() {
     for (int i = 0; i < 8; ++i) block[at++] = static_cast<unsigned char>(bits >> (8 * i));
   };
   text("");
-  text("\xC4\xE3\xCC\xAB\xCA\xDD\xC1\xCB");      // 你太瘦了
-  text("\xD5\xFD\xB3\xA3\xCC\xE5\xD6\xD8");      // 正常体重
-  text("\xC4\xE3\xC5\xD6\xC1\xCB\xC5\xB6");      // 你胖了哦
+  text("\xC4\xE3\xCC\xAB\xCA\xDD\xC1\xCB");          // 你太瘦了
+  text("\xD5\xFD\xB3\xA3\xCC\xE5\xD6\xD8");          // 正常体重
+  text("\xC4\xE3\xC5\xD6\xC1\xCB\xC5\xB6");          // 你胖了哦
   text("\xC5\xD6\xB5\xC4\xB3\xAC\xB1\xEA\xC1\xCB");  // 胖的超标了
-  number(0x4032666666666666);  // 18.4
-  number(0x4037E66666666666);  // 23.9
-  number(0x403BE66666666666);  // 27.9
-  number(0x403C000000000000);  // 28.0
-  number(0x3E7AD7F29ABCAF48);  // 1e-7
-  number(0xBE7AD7F29ABCAF48);  // -1e-7
+  number(0x4032666666666666);                        // 18.4
+  number(0x4037E66666666666);                        // 23.9
+  number(0x403BE66666666666);                        // 27.9
+  number(0x403C000000000000);                        // 28.0
+  number(0x3E7AD7F29ABCAF48);                        // 1e-7
+  number(0xBE7AD7F29ABCAF48);                        // -1e-7
   return at == kConstantSize ? block : throw "the constant block is not 87 bytes";
 }
 

@@ -15,10 +15,10 @@ extern const std::array<unsigned char, kConstantSize> kConstantData;
 // Byte offsets in the block.
 namespace constant {
 inline constexpr std::size_t kEmptyText = 0;
-inline constexpr std::size_t kTooThin = 1;      // 你太瘦了
-inline constexpr std::size_t kNormal = 10;      // 正常体重
-inline constexpr std::size_t kOverweight = 19;  // 你胖了哦
-inline constexpr std::size_t kObese = 28;       // 胖的超标了
+inline constexpr std::size_t kTooThin = 1;               // 你太瘦了
+inline constexpr std::size_t kNormal = 10;               // 正常体重
+inline constexpr std::size_t kOverweight = 19;           // 你胖了哦
+inline constexpr std::size_t kObese = 28;                // 胖的超标了
 inline constexpr std::size_t kThinThreshold = 39;        // 18.4
 inline constexpr std::size_t kNormalThreshold = 47;      // 23.9
 inline constexpr std::size_t kOverweightThreshold = 55;  // 27.9

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgtest-dev libbenchmark-dev libfast-float-dev libfmt-dev
+  qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev libfast-float-dev libfmt-dev
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick fonts-wqy-microhei
 )

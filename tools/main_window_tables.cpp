@@ -169,15 +169,19 @@ WindowDescription MainWindowDescription() {
   window.units.push_back(own);
 
   for (const ControlRow& row : kControls) {
-    UnitRecord unit = Unit(row.id, row.type, Gbk(row.name), row.left, row.top, row.width,
-                           row.height, row.flags);
+    UnitRecord unit =
+        Unit(row.id, row.type, Gbk(row.name), row.left, row.top, row.width, row.height, row.flags);
     switch (row.type) {
       case kTypeButton:
         unit.bindings = {{0, kCalculateHandler}};
         unit.properties = ButtonRecord(row);
         break;
-      case kTypeLabel: unit.properties = LabelRecord(row); break;
-      case kTypeEditBox: unit.properties = EditBoxRecord(row.id); break;
+      case kTypeLabel:
+        unit.properties = LabelRecord(row);
+        break;
+      case kTypeEditBox:
+        unit.properties = EditBoxRecord(row.id);
+        break;
     }
     window.units.push_back(unit);
   }

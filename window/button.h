@@ -18,6 +18,9 @@ class Button : public Control {
   bool Focusable() const override { return true; }
   bool IsDefaultButton() const override;
 
+  std::optional<PropertyValue> ReadOwn(std::int32_t number) override;
+  void WriteOwn(std::int32_t number, const PropertyValue& value) override;
+
  private:
   Button(UnitRecord& record, platform::Handle handle, ButtonProperties properties)
       : Control(record, handle), properties_(std::move(properties)) {}

@@ -22,12 +22,12 @@ enum class ButtonProperty : std::int32_t {
 inline constexpr std::uint32_t kButtonRecordVersion = 1;
 
 struct ButtonProperties {
-  std::string picture;  // byte string
-  std::int32_t button_type = 0;  // 0 ordinary push button, 1 default push button
+  std::string picture;                       // byte string
+  std::int32_t button_type = 0;              // 0 ordinary push button, 1 default push button
   std::string caption = "\xB0\xB4\xC5\xA5";  // 按钮
-  std::int32_t alignment = 1;           // 0 left, 1 centre, 2 right
-  std::int32_t vertical_alignment = 1;  // 0 top, 1 centre, 2 bottom
-  std::string font;                     // see logical_font.h
+  std::int32_t alignment = 1;                // 0 left, 1 centre, 2 right
+  std::int32_t vertical_alignment = 1;       // 0 top, 1 centre, 2 bottom
+  std::string font;                          // see logical_font.h
 
   bool operator==(const ButtonProperties&) const = default;
 };

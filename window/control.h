@@ -2,10 +2,13 @@
 // its platform handle. The frame drives loading and events; a Control knows its own type.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/platform.h"
 #include "window/description.h"
+#include "window/property_value.h"
 
 namespace window {
 
@@ -29,6 +32,12 @@ class Control {
   // The unit's own part of loading, once the window is on screen.
   virtual void FinishLoading() {}
   virtual void Paint(platform::Painter& /*painter*/, const platform::Rect& /*dirty*/) {}
+
+  // The type's own properties (8 on) as plain values. The caller has found the number in the
+  // type's list and brought a written value into its kind's range; a number the type keeps no
+  // value for reads as null and ignores a write.
+  virtual std::optional<PropertyValue> ReadOwn(std::int32_t /*number*/) { return std::nullopt; }
+  virtual void WriteOwn(std::int32_t /*number*/, const PropertyValue& /*value*/) {}
 
  protected:
   platform::Platform& platform() const { return platform::Current(); }

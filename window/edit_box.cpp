@@ -30,6 +30,12 @@ platform::ControlStyle EditBoxStyle(const UnitRecord& record, const EditBoxPrope
   return style;
 }
 
+int EditBoxHeight(const EditBoxProperties& p, int height) {
+  if (p.multi_line) return height;
+  platform::Platform& platform = platform::Current();
+  return std::max(height, platform.CharacterHeight(FontOf(p.font)) + 2 * platform.EdgeThickness());
+}
+
 std::unique_ptr<EditBox> EditBox::Build(UnitRecord& record, platform::Handle parent,
                                         int child_id) {
   std::optional<EditBoxProperties> properties = DecodeEditBoxProperties(record.properties);
@@ -37,13 +43,8 @@ std::unique_ptr<EditBox> EditBox::Build(UnitRecord& record, platform::Handle par
   platform::Platform& platform = platform::Current();
   const platform::ControlStyle style = EditBoxStyle(record, *properties);
 
-  // A single-line box is at least one full-width character high, plus its edges.
-  platform::Rect rect{record.left, record.top, record.width, record.height};
-  if (!properties->multi_line) {
-    const int minimum =
-        platform.CharacterHeight(style.edit.font) + 2 * platform.EdgeThickness();
-    rect.height = std::max(rect.height, minimum);
-  }
+  const platform::Rect rect{record.left, record.top, record.width,
+                            EditBoxHeight(*properties, record.height)};
   const platform::Handle handle = platform.CreateControl(style, parent, child_id, rect);
   if (handle == 0) return nullptr;
   platform.SetText(handle, properties->content);

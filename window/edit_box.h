@@ -20,6 +20,10 @@ class EditBox : public Control {
   bool ClaimsKey(int key) const override;
   void FinishLoading() override;
 
+  // Defined in edit_box_access.cpp.
+  std::optional<PropertyValue> ReadOwn(std::int32_t number) override;
+  void WriteOwn(std::int32_t number, const PropertyValue& value) override;
+
  private:
   EditBox(UnitRecord& record, platform::Handle handle, EditBoxProperties properties)
       : Control(record, handle), properties_(std::move(properties)) {}
@@ -28,5 +32,9 @@ class EditBox : public Control {
 };
 
 platform::ControlStyle EditBoxStyle(const UnitRecord& record, const EditBoxProperties& properties);
+
+// The height a box of `height` pixels gets: a single-line box is at least one full-width
+// character of its font high, plus its two edges.
+int EditBoxHeight(const EditBoxProperties& properties, int height);
 
 }  // namespace window

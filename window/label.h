@@ -15,6 +15,10 @@ class Label : public Control {
   LabelProperties& properties() { return properties_; }
   void Paint(platform::Painter& painter, const platform::Rect& dirty) override;
 
+  // Defined in label_access.cpp.
+  std::optional<PropertyValue> ReadOwn(std::int32_t number) override;
+  void WriteOwn(std::int32_t number, const PropertyValue& value) override;
+
  private:
   Label(UnitRecord& record, platform::Handle handle, LabelProperties properties)
       : Control(record, handle), properties_(std::move(properties)) {}

@@ -39,9 +39,9 @@ std::string EncodeFont(const LogicalFont& font) {
   out.I32(font.escapement);
   out.I32(font.orientation);
   out.I32(font.weight);
-  for (std::uint8_t byte : {font.italic, font.underline, font.strike_out, font.char_set,
-                            font.out_precision, font.clip_precision, font.quality,
-                            font.pitch_and_family}) {
+  for (std::uint8_t byte :
+       {font.italic, font.underline, font.strike_out, font.char_set, font.out_precision,
+        font.clip_precision, font.quality, font.pitch_and_family}) {
     out.U8(byte);
   }
   out.Bytes(std::string(font.face_name.begin(), font.face_name.end()));

@@ -56,3 +56,18 @@ void WindowUnit::Paint(platform::Painter& painter, const platform::Rect& dirty) 
 }
 
 }  // namespace window
+
+namespace window {
+
+std::optional<PropertyValue> WindowUnit::ReadOwn(std::int32_t number) {
+  if (number != static_cast<std::int32_t>(WindowProperty::kCaption)) return std::nullopt;
+  return Text{properties_.caption};
+}
+
+void WindowUnit::WriteOwn(std::int32_t number, const PropertyValue& value) {
+  if (number != static_cast<std::int32_t>(WindowProperty::kCaption)) return;
+  properties_.caption = StringOf(value);
+  platform().SetText(handle(), properties_.caption);
+}
+
+}  // namespace window

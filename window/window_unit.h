@@ -28,6 +28,10 @@ class WindowUnit : public Control {
   bool Resizable() const;
   void Paint(platform::Painter& painter, const platform::Rect& dirty) override;
 
+  // The caption, which is the title.
+  std::optional<PropertyValue> ReadOwn(std::int32_t number) override;
+  void WriteOwn(std::int32_t number, const PropertyValue& value) override;
+
  private:
   WindowUnit(UnitRecord& record, platform::Handle handle, WindowProperties properties)
       : Control(record, handle), properties_(std::move(properties)) {}

@@ -289,8 +289,11 @@ void SimPlatform::ChangeActive(Handle window) {
   if (active_ == window) return;
   const Handle previous = active_;
   active_ = window;
-  if (previous != 0 && Find(previous) != nullptr && listener_ != nullptr)
-    listener_->Activated(previous, false);
+  if (previous != 0 && Find(previous) != nullptr) {
+    if (listener_ != nullptr) listener_->Activated(previous, false);
+    // The focus leaves with the activation; the window gives it back when it is active again.
+    if (focus_ != 0 && TopLevelOf(focus_) == previous) ChangeFocus(0);
+  }
   if (window != 0 && listener_ != nullptr) listener_->Activated(window, true);
 }
 
@@ -346,6 +349,7 @@ void SimPlatform::SetText(Handle handle, std::string_view text) {
 }
 
 std::string SimPlatform::GetText(Handle handle) {
+  Log("get-text " + Name(handle));
   const Widget* w = Find(handle);
   return w == nullptr ? std::string() : w->text;
 }

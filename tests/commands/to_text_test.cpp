@@ -97,6 +97,8 @@ TEST_F(ToTextTest, Singles) {
       {SingleBits(0x007FFFFF), "1.17549e-038"},  // the largest subnormal
       {SingleBits(0x00000023), "5e-044"},        // 4.904e-44
       {SingleBits(0x00000002), "0"},             // 2.8e-45
+      // A negative one rounds to 0 too, but the scaling back divides 0 by -10^44: "-0".
+      {SingleBits(0x80000002), "-0"},
       {SingleBits(0x00000000), "0"},
       {SingleBits(0x80000000), "0"},             // -0 loses its sign
       {SingleBits(0xC19CBC15), "-19.5918"},

@@ -21,6 +21,8 @@ struct Hooks {
   std::function<void()> created;
   std::function<void()> clicked;
   std::function<void()> global_init;
+  // BoundHeader()'s routines call this with what they logged ("ContentChanged 编辑框1").
+  std::function<void(const std::string&)> bound_event;
 };
 Hooks& TestHooks();
 

@@ -1,0 +1,40 @@
+// The multi-line edit box over QPlainTextEdit. Its text crosses the platform with CR LF line
+// breaks, as a multi-line edit control keeps them; a line break counts two bytes.
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include "platform/qt/edit_box.h"
+
+namespace platform::qt {
+
+class EditArea : public QPlainTextEdit, public EditBox {
+ public:
+  EditArea(Context& context, Handle handle, QWidget* parent);
+
+  QWidget* AsWidget() override { return this; }
+  bool MultiLine() const override { return true; }
+  void ApplyStyle(const EditStyle& style) override;
+  std::string Text() override;
+  void SetText(std::string_view gbk) override;
+  Selection GetSelection() override;
+  void SetSelection(const Selection& selection) override;
+  void ReplaceSelection(std::string_view gbk) override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+
+ private:
+  int KeptBytes() const;
+  void Enter(const QString& entered);
+
+  Context& context_;
+  Handle handle_;
+  EditStyle style_;
+  int programmatic_ = 0;
+};
+
+}  // namespace platform::qt

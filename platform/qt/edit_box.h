@@ -1,0 +1,42 @@
+// Edit boxes: a single-line QLineEdit, or a QPlainTextEdit when multi-line, behind one interface
+// in GBK bytes. The byte limit applies to what the user enters (typing, pasting, input-method
+// commits); text the program sets is never cut and reports no TextEdited.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "platform/qt/context.h"
+
+class QWidget;
+
+namespace platform::qt {
+
+class EditBox {
+ public:
+  virtual ~EditBox() = default;
+  virtual QWidget* AsWidget() = 0;
+  virtual bool MultiLine() const = 0;
+  virtual void ApplyStyle(const EditStyle& style) = 0;
+  virtual std::string Text() = 0;
+  virtual void SetText(std::string_view gbk) = 0;
+  virtual Selection GetSelection() = 0;
+  virtual void SetSelection(const Selection& selection) = 0;
+  virtual void ReplaceSelection(std::string_view gbk) = 0;
+};
+
+EditBox* AsEditBox(QWidget* widget);
+
+// Single- or multi-line as the style says.
+EditBox* CreateEditBox(Context& context, Handle handle, const EditStyle& style, QWidget* parent);
+
+// What the user may enter when the style sets no limit.
+inline constexpr int kToolkitLimit = 30000;
+
+// The part of `entered` that goes in: the longest start whose characters all have a GBK form and
+// that keeps the text within `limit` bytes (0: kToolkitLimit) when `kept_bytes` bytes stay. The
+// case conversion of the style is applied first.
+QString FittingPart(QString entered, int kept_bytes, const EditStyle& style);
+
+}  // namespace platform::qt

@@ -1,0 +1,240 @@
+// The single-line edit box: the GBK byte limit on every way the user enters text, selection in
+// GBK bytes (kept while the box has no focus), and styles.
+#include "platform/qt/line_edit.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <algorithm>
+#include <limits>
+
+#include "platform/qt/convert.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/text.h"
+
+namespace platform::qt {
+namespace {
+
+Qt::Alignment HorizontalOf(HorizontalAlignment alignment) {
+  switch (alignment) {
+    case HorizontalAlignment::kLeft:
+      return Qt::AlignLeft;
+    case HorizontalAlignment::kCenter:
+      return Qt::AlignHCenter;
+    case HorizontalAlignment::kRight:
+      return Qt::AlignRight;
+  }
+  return Qt::AlignLeft;
+}
+
+}  // namespace
+
+bool IsTypedCharacter(const QKeyEvent& event) {
+  const QString text = event.text();
+  if (text.isEmpty()) return false;
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QChar c = text.at(0);
+  return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
+         (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+LineEdit::LineEdit(Context& context, Handle handle, QWidget* parent)
+    : QLineEdit(parent), context_(context), handle_(handle) {
+  setFocusPolicy(Qt::ClickFocus);
+  setAcceptDrops(false);
+  // The byte limit is ours; the toolkit's own would cut text that the program sets.
+  setMaxLength(std::numeric_limits<int>::max());
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    if (programmatic_ > 0) return;
+    kept_.reset();
+    if (Listener* listener = context_.To(handle_, this)) listener->TextEdited(handle_);
+  });
+}
+
+void LineEdit::ApplyStyle(const EditStyle& style) {
+  style_ = style;
+  setFrame(style.border != 0);
+  QPalette colors = palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    colors.setColor(group, QPalette::Text, ToQColor(style.text_color));
+  }
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    colors.setColor(group, QPalette::Base, ToQColor(style.back_color));
+  }
+  setPalette(colors);
+  setFont(ToQFont(style.font));
+  setReadOnly(style.read_only);
+  setEchoMode(style.password ? QLineEdit::Password : QLineEdit::Normal);
+  if (style.password) {
+    const QString shown = FromGbk(std::string_view(&style.password_char, 1));
+    setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
+                      .arg(shown.isEmpty() ? 42 : shown.at(0).unicode()));
+  } else {
+    setStyleSheet(QString());
+  }
+  setAlignment(HorizontalOf(style.alignment) | Qt::AlignVCenter);
+}
+
+std::string LineEdit::Text() { return ToGbk(text()); }
+
+void LineEdit::SetText(std::string_view gbk) {
+  ++programmatic_;
+  kept_.reset();
+  setText(FromGbk(gbk));
+  setCursorPosition(0);
+  --programmatic_;
+}
+
+LineEdit::Span LineEdit::CurrentSpan() const {
+  if (kept_) return *kept_;
+  if (hasSelectedText()) return Span{selectionStart(), selectionLength()};
+  return Span{cursorPosition(), 0};
+}
+
+Selection LineEdit::GetSelection() {
+  const Span span = CurrentSpan();
+  const QString current = text();
+  const int start = GbkOffsetOf(current, span.start);
+  return Selection{start, GbkOffsetOf(current, span.start + span.length) - start};
+}
+
+void LineEdit::SetSelection(const Selection& selection) {
+  const QString current = text();
+  const int total = GbkLength(current);
+  const int start = std::clamp(selection.start, 0, total);
+  const int end = std::clamp(start + std::max(0, selection.length), start, total);
+  const qsizetype from = IndexOfGbkOffset(current, start);
+  const qsizetype to = IndexOfGbkOffset(current, end);
+  kept_.reset();
+  if (to > from && !hasFocus() && style_.hide_selection) {
+    // Shown again when the box gets the focus; until then only the caret moves.
+    setCursorPosition(static_cast<int>(to));
+    kept_ = Span{from, to - from};
+  } else if (to > from) {
+    setSelection(static_cast<int>(from), static_cast<int>(to - from));
+  } else {
+    setCursorPosition(static_cast<int>(from));
+  }
+}
+
+void LineEdit::ReplaceSelection(std::string_view gbk) {
+  ++programmatic_;
+  if (kept_) {
+    const Span span = *kept_;
+    kept_.reset();
+    setSelection(static_cast<int>(span.start), static_cast<int>(span.length));
+  }
+  insert(FromGbk(gbk));
+  --programmatic_;
+}
+
+int LineEdit::KeptBytes() const {
+  const Span span = CurrentSpan();
+  const QString current = text();
+  return GbkLength(current) - GbkLength(current, span.start, span.start + span.length);
+}
+
+void LineEdit::Enter(const QString& entered) {
+  const QString part = FittingPart(entered, KeptBytes(), style_);
+  if (part.isEmpty()) return;  // refused whole: nothing changes
+  if (kept_) {
+    const Span span = *kept_;
+    kept_.reset();
+    setSelection(static_cast<int>(span.start), static_cast<int>(span.length));
+  }
+  insert(part);
+}
+
+void LineEdit::Paste(QClipboard::Mode mode) {
+  QString pasted = QGuiApplication::clipboard()->text(mode);
+  // A single line takes the text up to its first line break.
+  const qsizetype line_end = pasted.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+  if (line_end >= 0) pasted.truncate(line_end);
+  Enter(pasted);
+}
+
+void LineEdit::keyPressEvent(QKeyEvent* event) {
+  if (!isReadOnly()) {
+    if (event->matches(QKeySequence::Paste)) {
+      Paste(QClipboard::Clipboard);
+      event->accept();
+      return;
+    }
+    if (IsTypedCharacter(*event)) {
+      Enter(event->text());
+      event->accept();
+      return;
+    }
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void LineEdit::inputMethodEvent(QInputMethodEvent* event) {
+  if (isReadOnly() || event->commitString().isEmpty()) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  // The commit replaces the selection and the range the input method names around the cursor.
+  int kept = KeptBytes();
+  if (event->replacementLength() > 0) {
+    const QString current = text();
+    const qsizetype from =
+        std::clamp<qsizetype>(cursorPosition() + event->replacementStart(), 0, current.size());
+    kept -= GbkLength(current, from, std::min(current.size(), from + event->replacementLength()));
+  }
+  const QString part = FittingPart(event->commitString(), kept, style_);
+  QInputMethodEvent limited(event->preeditString(), event->attributes());
+  limited.setCommitString(part, event->replacementStart(), event->replacementLength());
+  QLineEdit::inputMethodEvent(&limited);
+  event->setAccepted(limited.isAccepted());
+}
+
+void LineEdit::mouseReleaseEvent(QMouseEvent* event) {
+  // The middle button pastes the X11 selection, within the limit like any paste.
+  if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+      QGuiApplication::clipboard()->supportsSelection()) {
+    deselect();
+    Paste(QClipboard::Selection);
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void LineEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
+    connect(paste, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+void LineEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (kept_) {
+    const Span span = *kept_;
+    kept_.reset();
+    setSelection(static_cast<int>(span.start), static_cast<int>(span.length));
+  }
+}
+
+void LineEdit::focusOutEvent(QFocusEvent* event) {
+  const bool had_selection = hasSelectedText();
+  const Span span = CurrentSpan();
+  QLineEdit::focusOutEvent(event);
+  if (!had_selection || hasSelectedText()) return;
+  if (style_.hide_selection) {
+    kept_ = span;
+  } else {
+    setSelection(static_cast<int>(span.start), static_cast<int>(span.length));
+  }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,168 @@
+// The message box: GBK text and caption, the buttons in the order of the flags, and the
+// modality: task- and system-modal boxes keep every window of the program from input, a box with
+// an owner keeps its owner from input, and a box with neither keeps nothing from input.
+#include "platform/qt/message_box.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <utility>
+#include <vector>
+
+#include "platform/qt/text.h"
+
+namespace platform::qt {
+namespace {
+
+struct Choice {
+  QMessageBox::StandardButton button;
+  int answer;
+};
+
+// The captions a Chinese desktop gives the standard buttons (UTF-8).
+const char* CaptionOf(QMessageBox::StandardButton button) {
+  switch (button) {
+    case QMessageBox::Ok: return "\xE7\xA1\xAE\xE5\xAE\x9A";      // 确定
+    case QMessageBox::Cancel: return "\xE5\x8F\x96\xE6\xB6\x88";  // 取消
+    case QMessageBox::Abort: return "\xE4\xB8\xAD\xE6\xAD\xA2";   // 中止
+    case QMessageBox::Retry: return "\xE9\x87\x8D\xE8\xAF\x95";   // 重试
+    case QMessageBox::Ignore: return "\xE5\xBF\xBD\xE7\x95\xA5";  // 忽略
+    case QMessageBox::Yes: return "\xE6\x98\xAF";                    // 是
+    case QMessageBox::No: return "\xE5\x90\xA6";                     // 否
+    default: return "";
+  }
+}
+
+std::vector<Choice> ChoicesOf(std::uint32_t flags) {
+  switch (flags & box::kButtonsMask) {
+    case box::kOkCancel:
+      return {{QMessageBox::Ok, box::kAnswerOk}, {QMessageBox::Cancel, box::kAnswerCancel}};
+    case box::kAbortRetryIgnore:
+      return {{QMessageBox::Abort, box::kAnswerAbort},
+              {QMessageBox::Retry, box::kAnswerRetry},
+              {QMessageBox::Ignore, box::kAnswerIgnore}};
+    case box::kYesNoCancel:
+      return {{QMessageBox::Yes, box::kAnswerYes},
+              {QMessageBox::No, box::kAnswerNo},
+              {QMessageBox::Cancel, box::kAnswerCancel}};
+    case box::kYesNo:
+      return {{QMessageBox::Yes, box::kAnswerYes}, {QMessageBox::No, box::kAnswerNo}};
+    case box::kRetryCancel:
+      return {{QMessageBox::Retry, box::kAnswerRetry}, {QMessageBox::Cancel, box::kAnswerCancel}};
+    default:
+      return {{QMessageBox::Ok, box::kAnswerOk}};
+  }
+}
+
+QMessageBox::Icon IconOf(std::uint32_t flags) {
+  switch (flags & box::kIconMask) {
+    case box::kIconError:
+      return QMessageBox::Critical;
+    case box::kIconQuestion:
+      return QMessageBox::Question;
+    case box::kIconWarning:
+      return QMessageBox::Warning;
+    case box::kIconInformation:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+// Esc and the close box answer OK in a box whose only button is OK and Cancel where there is a
+// Cancel button; in the other boxes they do nothing.
+class GbkMessageBox : public QMessageBox {
+ public:
+  GbkMessageBox(QWidget* owner, bool escapable) : QMessageBox(owner), escapable_(escapable) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!escapable_ && event->matches(QKeySequence::Cancel)) return;
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    if (!escapable_) {
+      event->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(event);
+  }
+
+ private:
+  bool escapable_;
+};
+
+}  // namespace
+
+int ShowMessageBox(Context& context, QWidget* owner, const char* text, const char* caption,
+                   std::uint32_t flags) {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return 0;
+  const std::vector<Choice> choices = ChoicesOf(flags);
+  int escape_answer = 0;
+  for (const Choice& choice : choices)
+    if (choice.answer == box::kAnswerCancel) escape_answer = box::kAnswerCancel;
+  if (choices.size() == 1) escape_answer = box::kAnswerOk;
+
+  GbkMessageBox box(owner, escape_answer != 0);
+  box.setText(FromGbk(text != nullptr ? text : ""));
+  // A box without a caption is titled as a Chinese desktop titles it.
+  box.setWindowTitle(caption != nullptr ? FromGbk(caption)
+                                        : QString::fromUtf8("\xE9\x94\x99\xE8\xAF\xAF"));  // 错误
+  box.setIcon(IconOf(flags));
+  std::vector<std::pair<QAbstractButton*, int>> answers;
+  for (const Choice& choice : choices) {
+    QAbstractButton* button = box.addButton(choice.button);
+    button->setText(QString::fromUtf8(CaptionOf(choice.button)));
+    answers.emplace_back(button, choice.answer);
+  }
+  const std::size_t default_index = (flags & box::kDefaultButtonMask) >> 8;
+  box.setDefaultButton(
+      static_cast<QPushButton*>(answers[default_index < answers.size() ? default_index : 0].first));
+  for (const auto& [button, answer] : answers)
+    if (answer == escape_answer) box.setEscapeButton(button);
+
+  // What the box keeps from input, for IsEnabled.
+  std::vector<Handle> blocked;
+  const std::uint32_t modality = flags & box::kModalityMask;
+  if (modality != 0) {
+    box.setWindowModality(Qt::ApplicationModal);
+    if (modality & box::kSystemModal) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    for (Handle handle : context.handles.Live())
+      if (context.handles.Is(handle, Kind::kTopLevel)) blocked.push_back(handle);
+  } else if (owner != nullptr) {
+    box.setWindowModality(Qt::WindowModal);
+    if (const Handle handle = context.handles.HandleOf(owner)) blocked.push_back(handle);
+  } else {
+    box.setWindowModality(Qt::NonModal);
+  }
+
+  QPointer<QWidget> was_active = QApplication::activeWindow();
+  context.blocked.push_back(blocked);
+  ++context.open_boxes;
+  QEventLoop loop;
+  bool finished = false;
+  QObject::connect(&box, &QDialog::finished, &loop, [&] {
+    finished = true;
+    loop.quit();
+  });
+  box.show();
+  loop.exec(QEventLoop::DialogExec);
+  --context.open_boxes;
+  context.blocked.pop_back();
+  box.hide();
+
+  // The window that was active before the box is active again, as when a box goes away.
+  if (was_active && was_active->isVisible() && context.handles.HandleOf(was_active) != 0)
+    ActivateNow(was_active);
+  if (!finished) return 0;
+  for (const auto& [button, answer] : answers)
+    if (button == box.clickedButton()) return answer;
+  return 0;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,44 @@
+// Process services over the C library and /proc.
+#include "platform/qt/process.h"
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+namespace platform::qt {
+
+std::string ProgramFile() {
+  std::vector<char> buffer(256);
+  for (;;) {
+    const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (length < 0) return std::string();
+    if (static_cast<std::size_t>(length) < buffer.size())
+      return std::string(buffer.data(), static_cast<std::size_t>(length));
+    buffer.resize(buffer.size() * 2);  // the name may have been cut: ask again with more room
+  }
+}
+
+std::string WorkingDirectory() {
+  std::vector<char> buffer(256);
+  for (;;) {
+    if (getcwd(buffer.data(), buffer.size()) != nullptr) return std::string(buffer.data());
+    if (errno != ERANGE) return std::string();
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+bool ChangeDirectory(const std::string& directory) { return chdir(directory.c_str()) == 0; }
+
+std::uint64_t ThreadId() { return static_cast<std::uint64_t>(syscall(SYS_gettid)); }
+
+void EndProcess(int exit_code) {
+  // As a process exit on the desktop the program came from: no destructors and no exit
+  // handlers run; what the C library buffered still goes out.
+  std::fflush(nullptr);
+  _exit(exit_code & 0xFF);
+}
+
+}  // namespace platform::qt

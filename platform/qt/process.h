@@ -1,0 +1,18 @@
+// The Linux process services behind the platform's process calls.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform::qt {
+
+// The running program's file, from /proc/self/exe, however long its name.
+std::string ProgramFile();
+// Empty when the directory cannot be read.
+std::string WorkingDirectory();
+bool ChangeDirectory(const std::string& directory);
+std::uint64_t ThreadId();
+// Ends the process at once with the exit code (its low eight bits: -1 is 255).
+[[noreturn]] void EndProcess(int exit_code);
+
+}  // namespace platform::qt

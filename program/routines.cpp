@@ -1,0 +1,26 @@
+// The program entry and the three routines that have nothing to do.
+#include "program/routines.h"
+
+#include "frame/floating_point.h"
+#include "frame/frame_help.h"
+#include "frame/services.h"
+#include "program/identifiers.h"
+
+namespace program {
+
+int Entry() {
+  const frame::ServiceTable& services = frame::Services();
+  services.FrameHelp(frame::help::kInitProgram, nullptr);
+  frame::ResetFloatingPoint();
+  GlobalInitialisation();
+  services.FrameHelp(frame::help::kRegisterExitRoutine, &ExitRoutine);
+  services.LoadStartWindow(kStartWindow);
+  services.RunMessageLoop();
+  return 0;
+}
+
+void GlobalInitialisation() {}
+void ExitRoutine() {}
+void CreatedHandler() {}
+
+}  // namespace program

@@ -1,0 +1,15 @@
+// The program's icon group "DEFAULT_ICON": the images every window without an icon of its own
+// shows, and that the desktop's icon theme gets as the program's hicolor icons.
+#pragma once
+
+#include <span>
+
+#include "platform/types.h"
+
+namespace program {
+
+// Three 16-colour images of 16x16, 32x32 and 48x48 pixels, in that order, in static storage: the
+// pointers stay valid for the whole run.
+std::span<const platform::IconImage> DefaultIcon();
+
+}  // namespace program

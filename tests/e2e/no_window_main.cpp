@@ -1,0 +1,14 @@
+// The calculator without its window description, for the end-to-end test of the run-time error
+// path: the start-up window cannot be loaded, so the program shows the error box and ends.
+#include "frame/start.h"
+#include "platform/qt/qt_platform.h"
+#include "program/header.h"
+#include "program/routines.h"
+
+int main(int argc, char** argv) {
+  platform::Install(platform::qt::CreatePlatform(argc, argv));
+  static frame::ProgramHeader header = program::Header();
+  header.window_data = nullptr;
+  header.window_size = 0;
+  frame::StartProgram(header, &program::Entry);
+}

@@ -1,0 +1,101 @@
+// The EditBox property table on the in-memory window system, and what only the sim shows: the
+// limit and read-only state reaching what the user can type, and the repaint of a colour change.
+#include "window/edit_box_properties.h"
+
+#include <algorithm>
+
+#include "platform/platform.h"
+#include "tests/support/edit_box_table.h"
+#include "tests/support/property_calls.h"
+#include "tests/support/sim_program.h"
+#include "window/identifiers.h"
+
+namespace {
+
+using platform::sim::Input;
+using namespace testing_support;
+using P = window::EditBoxProperty;
+
+constexpr std::int32_t Id(P property) { return static_cast<std::int32_t>(property); }
+
+class SimProbe : public ControlProbe {
+ public:
+  explicit SimProbe(platform::sim::SimPlatform& sim) : sim_(sim) {}
+  platform::ControlStyle StyleOf(platform::Handle control) override {
+    return sim_.Find(control)->style;
+  }
+  std::vector<platform::Handle> Stacking(platform::Handle window) override {
+    return sim_.Find(window)->children;
+  }
+
+ private:
+  platform::sim::SimPlatform& sim_;
+};
+
+class EditBoxProperties : public SimTest {
+ protected:
+  // Runs `body` inside the loop, then closes the window.
+  void RunInLoop(std::function<void()> body) {
+    During(std::move(body));
+    sim().Queue(Input::Key(platform::key::kEscape));
+    ASSERT_EQ(Run(), 0);
+  }
+};
+
+TEST_F(EditBoxProperties, StyleTable) {
+  SimProbe probe(sim());
+  RunInLoop([&] { CheckEditBoxStyleTable(probe); });
+}
+
+TEST_F(EditBoxProperties, TextAndSelectionTable) {
+  RunInLoop([&] { CheckEditBoxTextTable(); });
+}
+
+TEST_F(EditBoxProperties, AWrittenLimitAndTheReadOnlyModeBindTypingAtOnce) {
+  RunInLoop([&] {
+    const platform::Handle box = HandleOf(window::kEditBox1);
+    WriteNumber(window::kEditBox1, Id(P::kMaxLength), 2);
+    sim().Play(Input::Type(box, "123"));
+    EXPECT_EQ(sim().GetText(box), "12");
+    WriteNumber(window::kEditBox1, Id(P::kMaxLength), 0);  // the platform's own limit
+    sim().Play(Input::Type(box, "345"));
+    EXPECT_EQ(sim().GetText(box), "12345");
+    WriteNumber(window::kEditBox1, Id(P::kInputMode), 1);
+    sim().Play(Input::Type(box, "6"));
+    EXPECT_EQ(sim().GetText(box), "12345");
+  });
+}
+
+TEST_F(EditBoxProperties, AColourChangeRepaintsAndAStyleChangeKeepsTheControlDisabled) {
+  platform::Handle box = 0;
+  std::size_t mark = 0;
+  RunInLoop([&] {
+    box = HandleOf(window::kEditBox3);
+    mark = sim().trace.size();
+    WriteNumber(window::kEditBox3, Id(P::kBackColor), 0x00FF0000);
+    WriteNumber(window::kEditBox3, Id(P::kBorder), 0);
+    EXPECT_FALSE(sim().IsEnabled(box));
+    EXPECT_TRUE(sim().Find(box)->style.disabled);
+  });
+  const std::vector<std::string> expected = {"style #" + std::to_string(box),
+                                             "invalidate #" + std::to_string(box),
+                                             "style #" + std::to_string(box)};
+  EXPECT_EQ(std::vector<std::string>(sim().trace.begin() + static_cast<long>(mark),
+                                     sim().trace.begin() + static_cast<long>(mark) + 3),
+            expected);
+}
+
+TEST_F(EditBoxProperties, AFontElementOtherThanTheWholeValueIsNoValueOfTheBox) {
+  RunInLoop([&] {
+    const std::string font(60, '\x01');
+    WriteBytes(window::kEditBox1, Id(P::kFont), font);
+    EXPECT_EQ(ReadRaw(window::kEditBox1, Id(P::kFont), 0), 0u);
+    WriteBytes(window::kEditBox1, Id(P::kFont), "", 3);  // ignored
+    EXPECT_EQ(ReadBytes(window::kEditBox1, Id(P::kFont)), font);
+    // Every other kind ignores the index.
+    WriteNumber(window::kEditBox1, Id(P::kBorder), 3, 7);
+    EXPECT_EQ(ReadNumber(window::kEditBox1, Id(P::kBorder), 2), 3);
+  });
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// Loading the main window on the in-memory window system: what is created in which order, the
+// stacking, what is shown, the order of the events, and bringing forward a window on screen.
+#include <algorithm>
+#include <regex>
+
+#include "frame/application.h"
+#include "frame/events.h"
+#include "frame/load_window.h"
+#include "platform/platform.h"
+#include "tests/support/bound_program.h"
+#include "tests/support/sim_program.h"
+#include "window/identifiers.h"
+
+namespace {
+
+using platform::sim::Input;
+using testing_support::BoundHeader;
+using testing_support::Log;
+using testing_support::TestHooks;
+
+// The twelve controls in description order.
+constexpr std::uint32_t kControls[] = {window::kButton1,  window::kLabel8,   window::kLabel7,
+                                       window::kLabel6,   window::kLabel5,   window::kEditBox3,
+                                       window::kEditBox2, window::kEditBox1, window::kLabel4,
+                                       window::kLabel3,   window::kLabel2,   window::kLabel1};
+
+class WindowLoad : public testing_support::SimTest {
+ protected:
+  std::vector<std::string> TraceMatching(const std::string& pattern) {
+    std::vector<std::string> lines;
+    const std::regex re(pattern);
+    for (const std::string& line : sim().trace)
+      if (std::regex_search(line, re)) lines.push_back(line);
+    return lines;
+  }
+};
+
+TEST_F(WindowLoad, ControlsAreCreatedHiddenInReverseOrderWithChildIdentifiersInStepsOfTen) {
+  sim().Queue(Input::Key(platform::key::kEscape));
+  ASSERT_EQ(Run(), 0);
+  const std::vector<std::string> created = TraceMatching("^create-control");
+  ASSERT_EQ(created.size(), 12u);
+  // Last unit first: 标签1 gets 100, 按钮1 210.
+  const char* expected[] = {"Label parent=#2 id=100 8,16,224x24",
+                            "Label parent=#2 id=110 16,56,60x32",
+                            "Label parent=#2 id=120 16,96,60x32",
+                            "Label parent=#2 id=130 16,136,60x32",
+                            "EditBox parent=#2 id=140 88,56,72x25 tab-stop",
+                            "EditBox parent=#2 id=150 88,96,72x25 tab-stop",
+                            "EditBox parent=#2 id=160 88,136,72x25 disabled tab-stop",
+                            "Label parent=#2 id=170 184,56,128x32",
+                            "Label parent=#2 id=180 184,88,128x32",
+                            "Label parent=#2 id=190 184,128,112x32",
+                            "Label parent=#2 id=200 0,168,344x56",
+                            "Button parent=#2 id=210 248,16,64x32 tab-stop"};
+  for (std::size_t i = 0; i < 12; ++i)
+    EXPECT_NE(created[i].find(expected[i]), std::string::npos) << created[i];
+}
+
+TEST_F(WindowLoad, TheWindowIsCentredWithItsOuterSizeAndTheProgramIcon) {
+  platform::Rect outer;
+  platform::sim::Widget window;
+  During([&] {
+    outer = sim().GetGeometry(HandleOf(window::kMainWindowUnitId));
+    window = *sim().Find(HandleOf(window::kMainWindowUnitId));
+    sim().Queue(Input::Key(platform::key::kEscape));
+  });
+  ASSERT_EQ(Run(), 0);
+  // (1024 - 338) / 2 and (768 - 237) / 2 on the simulated screen.
+  EXPECT_EQ(outer, (platform::Rect{343, 265, 338, 237}));
+  EXPECT_EQ(window.top.title, "");
+  EXPECT_TRUE(window.top.title_bar && window.top.close_button && window.top.minimize_button);
+  EXPECT_FALSE(window.top.maximize_button || window.top.resizable || window.top.topmost);
+  EXPECT_TRUE(window.top.taskbar_entry);
+  EXPECT_EQ(window.top.owner, 0u);
+}
+
+TEST_F(WindowLoad, StackingFollowsTheDescriptionAndEveryControlIsShownWithoutActivation) {
+  std::vector<platform::Handle> stacking, expected;
+  During([&] {
+    const platform::sim::Widget* window = sim().Find(HandleOf(window::kMainWindowUnitId));
+    stacking = window->children;
+    for (std::uint32_t id : kControls) {
+      expected.push_back(HandleOf(id));
+      EXPECT_TRUE(sim().IsVisible(HandleOf(id))) << id;
+    }
+    sim().Queue(Input::Key(platform::key::kEscape));
+  });
+  ASSERT_EQ(Run(), 0);
+  EXPECT_EQ(stacking, expected);  // 按钮1 on top
+  EXPECT_EQ(TraceMatching("^show #[0-9]+ show-no-activate$").size(), 12u);
+  EXPECT_EQ(TraceMatching("^show #2 show$").size(), 1u);
+}
+
+TEST_F(WindowLoad, CreatedRunsWhenEveryUnitExistsAndBeforeTheWindowIsVisible) {
+  bool all_exist = false, window_visible = true;
+  TestHooks().created = [&] {
+    all_exist = std::all_of(std::begin(kControls), std::end(kControls),
+                            [&](std::uint32_t id) { return HandleOf(id) != 0; });
+    window_visible = sim().IsVisible(HandleOf(window::kMainWindowUnitId));
+  };
+  sim().Queue(Input::Key(platform::key::kEscape));
+  ASSERT_EQ(Run(), 0);
+  EXPECT_TRUE(all_exist);
+  EXPECT_FALSE(window_visible);
+}
+
+TEST_F(WindowLoad, EventsAtLoadComeInTheirOrderAndTheFocusEndsInTheFirstBox) {
+  sim().Queue(Input::Key(platform::key::kEscape));
+  ASSERT_EQ(Run(BoundHeader()), 0);
+  const std::vector<std::string> expected = {
+      "global-init", "Created window", "Moved window", "Resized window", "FirstActivated window",
+      "Activated window", "GotFocus window", "GotFocus 编辑框1", "GotFocus 编辑框1",
+      // Esc: the close path
+      "CloseRequested window", "CanClose window", "Deactivated window", "LostFocus 编辑框1",
+      "Destroying window", "exit"};
+  EXPECT_EQ(Log(), expected);
+}
+
+TEST_F(WindowLoad, LoadingAWindowOnScreenAgainCreatesNothingAndBringsItForward) {
+  During([&] {
+    const std::size_t created = sim().trace.size();
+    frame::LoadStartWindow(window::kMainWindowId);
+    EXPECT_EQ(sim().trace.at(created), "activate #2");
+    sim().Show(HandleOf(window::kMainWindowUnitId), platform::ShowCommand::kShowMinimized);
+    frame::LoadStartWindow(window::kMainWindowId);
+    EXPECT_FALSE(sim().IsMinimized(HandleOf(window::kMainWindowUnitId)));
+    sim().Queue(Input::Key(platform::key::kEscape));
+  });
+  ASSERT_EQ(Run(), 0);
+  EXPECT_EQ(TraceMatching("^create-top-level").size(), 1u);
+  EXPECT_EQ(TraceMatching("^create-control").size(), 12u);
+  EXPECT_EQ(TraceMatching("^show #2 restore$").size(), 1u);
+}
+
+TEST_F(WindowLoad, AnUnboundEventReturnsZeroAndShowsNothing) {
+  int moved = -1, clicked = -1;
+  During([&] {
+    moved = frame::RaiseEvent(window::kMainWindowId, 0, frame::event::kMoved);
+    clicked = frame::RaiseEvent(window::kMainWindowId, window::kButton1, frame::event::kClicked);
+    sim().Queue(Input::Key(platform::key::kEscape));
+  });
+  ASSERT_EQ(Run(), 0);
+  EXPECT_EQ(moved, 0);
+  EXPECT_EQ(clicked, 1);  // bound to offset 15
+  EXPECT_TRUE(sim().boxes.empty());
+}
+
+struct EventErrorCase {
+  std::uint32_t window_id;
+  std::uint32_t control_id;
+  const char* message;
+};
+
+TEST_F(WindowLoad, EventsForUnknownWindowsOrUnitsAreRunTimeErrors) {
+  const EventErrorCase cases[] = {
+      {0x52010099, 0, "未找到引发事件的窗口"},
+      {window::kMainWindowId, 0x16010099, "未找到引发事件的窗口组件"},
+  };
+  for (const EventErrorCase& c : cases) {
+    SCOPED_TRACE(c.message);
+    TearDown();
+    SetUp();
+    During([&] { frame::RaiseEvent(c.window_id, c.control_id, 0); });
+    EXPECT_EQ(Run(), -1);
+    ASSERT_EQ(sim().boxes.size(), 1u);
+    EXPECT_EQ(
+        sim().boxes[0].text,
+        testing_support::Gbk(std::string("运行时出错!\r\n\r\n错误信息：") + c.message + "\r\n"));
+    EXPECT_EQ(std::count(Log().begin(), Log().end(), "exit"), 0);
+  }
+}
+
+}  // namespace

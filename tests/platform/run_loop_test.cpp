@@ -1,0 +1,136 @@
+// The run loop: quit before and during the loop, idle passes while armed and no event waits,
+// the kinds of what was dispatched, and exit requests from another thread.
+#include <atomic>
+#include <thread>
+
+#include "tests/platform/backend_fixture.h"
+
+namespace platform::qt {
+namespace {
+
+// Idle work that disarms itself after `passes` passes and, as the frame does, re-arms on every
+// event of the kind that counts.
+class CountingClient : public LoopClient {
+ public:
+  explicit CountingClient(int passes) : passes_(passes) {}
+  bool IdleArmed() override { return armed_; }
+  void RunIdle() override {
+    ++idle_runs;
+    if (++done_ >= passes_) armed_ = false;
+  }
+  void Dispatched(EventKind kind) override {
+    kinds.push_back(kind);
+    if (kind == EventKind::kOther) {
+      armed_ = true;
+      done_ = 0;
+    }
+  }
+  int Count(EventKind kind) const {
+    return static_cast<int>(std::count(kinds.begin(), kinds.end(), kind));
+  }
+  void Rearm() {
+    armed_ = true;
+    done_ = 0;
+  }
+
+  int idle_runs = 0;
+  std::vector<EventKind> kinds;
+
+ private:
+  int passes_;
+  bool armed_ = true;
+  int done_ = 0;
+};
+
+using RunLoopTest = BackendTest;
+
+TEST_F(RunLoopTest, QuitBeforeTheLoopEndsItAtOnce) {
+  CountingClient client(1);
+  platform_.PostQuit(5);
+  EXPECT_EQ(platform_.RunLoop(client), 5);
+  EXPECT_EQ(client.idle_runs, 0);
+}
+
+TEST_F(RunLoopTest, IdleRunsWhileArmedAndNoEventWaits) {
+  CountingClient client(3);
+  driver_.After(100, [this] { platform_.PostQuit(0); });
+  EXPECT_EQ(platform_.RunLoop(client), 0);
+  EXPECT_EQ(client.idle_runs, 3);
+  // The idle machinery's own timer events are none of the client's business.
+  EXPECT_EQ(client.Count(EventKind::kOther), 0);
+}
+
+TEST_F(RunLoopTest, EventsToOurWindowsAreDispatchedAndRearmIdleWork) {
+  const Handle window = MakeWindow();
+  const Handle edit = MakeEdit(window, {10, 10, 72, 25});
+  ShowAll(window, {edit});
+  platform_.SetFocus(edit);
+  driver_.ProcessEvents(20);
+  CountingClient client(2);
+  int idle_before_key = -1;
+  driver_.After(30, [&] {
+    idle_before_key = client.idle_runs;
+    driver_.PostKey(edit, "1");
+  });
+  driver_.After(80, [&] { platform_.PostQuit(3); });
+  EXPECT_EQ(platform_.RunLoop(client), 3);
+  EXPECT_GE(client.Count(EventKind::kOther), 2);  // the press and the release
+  EXPECT_EQ(idle_before_key, 2);
+  EXPECT_GE(client.idle_runs, 4);  // and at least two passes more after the key
+  EXPECT_EQ(platform_.GetText(edit), "1");
+}
+
+TEST_F(RunLoopTest, PaintingCaretBlinkAndStillMouseAreTold) {
+  const Handle window = MakeWindow();
+  const Handle label = MakeControl(ControlKind::kLabel, window, {10, 60, 100, 20});
+  const Handle edit = MakeEdit(window, {10, 10, 72, 25});
+  ShowAll(window, {label, edit});
+  platform_.SetFocus(edit);
+  driver_.ProcessEvents(20);
+  CountingClient client(1);
+  driver_.After(20, [&] { platform_.Invalidate(label); });
+  driver_.After(40, [&] {
+    driver_.PostMouseMove(label, 5, 5);
+    driver_.PostMouseMove(label, 5, 5);
+  });
+  // The caret blinks every half second or so.
+  driver_.After(1300, [&] { platform_.PostQuit(0); });
+  platform_.RunLoop(client);
+  EXPECT_GE(client.Count(EventKind::kPaint), 1);
+  EXPECT_GE(client.Count(EventKind::kMouseMoveSamePoint), 1);
+  EXPECT_GE(client.Count(EventKind::kCaretBlink), 1);
+}
+
+TEST_F(RunLoopTest, ExitRequestFromAnotherThreadIsTakenOnTheMainThread) {
+  const Handle owner = platform_.CreateOwnerWindow();
+  windows_.push_back(owner);
+  const std::uint64_t main_thread = platform_.CurrentThreadId();
+  std::uint64_t heard_on = 0;
+  recorder_.on_exit_request = [&](int code) {
+    heard_on = platform_.CurrentThreadId();
+    platform_.PostQuit(code);
+  };
+  std::atomic<bool> returned{false};
+  std::thread sender([&] {
+    platform_.SendExitRequest(owner, 7);
+    returned = true;
+  });
+  CountingClient client(1);
+  EXPECT_EQ(platform_.RunLoop(client), 7);
+  sender.join();
+  EXPECT_TRUE(returned);
+  EXPECT_EQ(heard_on, main_thread);
+  EXPECT_EQ(recorder_.notes, (std::vector<std::string>{"exit 7"}));
+
+  // On the main thread it is heard at once; to a dead owner it goes nowhere, without waiting.
+  recorder_.on_exit_request = nullptr;
+  platform_.SendExitRequest(owner, 8);
+  EXPECT_EQ(recorder_.notes.back(), "exit 8");
+  platform_.Destroy(owner);
+  std::thread late([&] { platform_.SendExitRequest(owner, 9); });
+  late.join();
+  EXPECT_EQ(recorder_.notes.back(), "exit 8");
+}
+
+}  // namespace
+}  // namespace platform::qt
