@@ -79,17 +79,21 @@ void RunToText(benchmark::State& state, const std::vector<T>& values) {
     benchmark::DoNotOptimize(slot);
     frame::FreeMemory(slot.AsText());
   }
-  state.counters["allocs_per_call"] = benchmark::Counter(
-      static_cast<double>(sim.heap.Allocations() - allocations) / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_call"] =
+      benchmark::Counter(static_cast<double>(sim.heap.Allocations() - allocations) /
+                         static_cast<double>(state.iterations()));
 }
 
-void ToTextSingle(benchmark::State& state) { RunToText(state, Singles(static_cast<int>(state.range(0)))); }
+void ToTextSingle(benchmark::State& state) {
+  RunToText(state, Singles(static_cast<int>(state.range(0))));
+}
 void SnprintfSingle(benchmark::State& state) {
   const std::vector<float> values = Singles(static_cast<int>(state.range(0)));
   char buffer[100];
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.6g", static_cast<double>(values[i++ % kValues])));
+    benchmark::DoNotOptimize(
+        std::snprintf(buffer, sizeof buffer, "%.6g", static_cast<double>(values[i++ % kValues])));
     benchmark::ClobberMemory();
   }
 }
@@ -102,7 +106,9 @@ void FmtSingle(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-void ToTextDouble(benchmark::State& state) { RunToText(state, Doubles(static_cast<int>(state.range(0)))); }
+void ToTextDouble(benchmark::State& state) {
+  RunToText(state, Doubles(static_cast<int>(state.range(0))));
+}
 void SnprintfDouble(benchmark::State& state) {
   const std::vector<double> values = Doubles(static_cast<int>(state.range(0)));
   char buffer[100];

@@ -31,11 +31,13 @@ Date CivilFromDays(std::int64_t days) {
   const auto day_of_era = static_cast<unsigned>(days - era * 146097);
   const unsigned year_of_era =
       (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
-  const unsigned day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
+  const unsigned day_of_year =
+      day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
   const unsigned shifted_month = (5 * day_of_year + 2) / 153;  // 0 is March
   const unsigned day = day_of_year - (153 * shifted_month + 2) / 5 + 1;
   const unsigned month = shifted_month < 10 ? shifted_month + 3 : shifted_month - 9;
-  const std::int64_t year = static_cast<std::int64_t>(year_of_era) + era * 400 + (month <= 2 ? 1 : 0);
+  const std::int64_t year =
+      static_cast<std::int64_t>(year_of_era) + era * 400 + (month <= 2 ? 1 : 0);
   return {year, month, day};
 }
 
@@ -79,12 +81,12 @@ std::size_t FormatDateTime(double value, char* out) {
   const std::int64_t minute = second_of_day / 60 % 60;
   const std::int64_t second = second_of_day % 60;
   char* p = out;
-  p = PutUnit(PutNumber(p, date.year), "\xC4\xEA");   // 年
-  p = PutUnit(PutNumber(p, date.month), "\xD4\xC2");  // 月
-  p = PutUnit(PutNumber(p, date.day), "\xC8\xD5");    // 日
+  p = PutUnit(PutNumber(p, date.year), "\xC4\xEA");                                          // 年
+  p = PutUnit(PutNumber(p, date.month), "\xD4\xC2");                                         // 月
+  p = PutUnit(PutNumber(p, date.day), "\xC8\xD5");                                           // 日
   if (second != 0 || minute != 0 || hour != 0) p = PutUnit(PutNumber(p, hour), "\xCA\xB1");  // 时
-  if (second != 0 || minute != 0) p = PutUnit(PutNumber(p, minute), "\xB7\xD6");            // 分
-  if (second != 0) p = PutUnit(PutNumber(p, second), "\xC3\xEB");                           // 秒
+  if (second != 0 || minute != 0) p = PutUnit(PutNumber(p, minute), "\xB7\xD6");             // 分
+  if (second != 0) p = PutUnit(PutNumber(p, second), "\xC3\xEB");                            // 秒
   return static_cast<std::size_t>(p - out);
 }
 

@@ -30,8 +30,7 @@ Scaled Scale(std::uint64_t significand, int exponent, int q) {
   const PowerOfTen& power = PowerOfTenEntry(q);
   // The top 128 bits of the 192-bit product; both the table and the dropped bits make it low,
   // by less than two units of the lowest bit in all.
-  const U128 product = U128{significand} * power.high +
-                       ((U128{significand} * power.low) >> 64);
+  const U128 product = U128{significand} * power.high + ((U128{significand} * power.low) >> 64);
   const auto high = static_cast<std::uint64_t>(product >> 64);
   const auto low = static_cast<std::uint64_t>(product);
   // The value lies between 2^53 and 2^58, so its point falls inside `high`: 5 to 11 integer

@@ -11,11 +11,24 @@
 namespace commands {
 namespace {
 
-constexpr std::uint64_t kPowers[18] = {
-    1u,           10u,           100u,           1000u,           10000u,           100000u,
-    1000000u,     10000000u,     100000000u,     1000000000u,     10000000000u,     100000000000u,
-    1000000000000u, 10000000000000u, 100000000000000u, 1000000000000000u, 10000000000000000u,
-    100000000000000000u};
+constexpr std::uint64_t kPowers[18] = {1u,
+                                       10u,
+                                       100u,
+                                       1000u,
+                                       10000u,
+                                       100000u,
+                                       1000000u,
+                                       10000000u,
+                                       100000000u,
+                                       1000000000u,
+                                       10000000000u,
+                                       100000000000u,
+                                       1000000000000u,
+                                       10000000000000u,
+                                       100000000000000u,
+                                       1000000000000000u,
+                                       10000000000000000u,
+                                       100000000000000000u};
 
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -26,9 +39,12 @@ constexpr char kDigitPairs[] =
 // the compiler turns into multiplications.
 std::uint64_t DivideByPowerOfTen(std::uint64_t n, int exponent) {
   switch (exponent) {
-    case 11: return n / 100000000000u;
-    case 4: return n / 10000u;
-    default: return n / kPowers[exponent];
+    case 11:
+      return n / 100000000000u;
+    case 4:
+      return n / 10000u;
+    default:
+      return n / kPowers[exponent];
   }
 }
 
@@ -63,10 +79,10 @@ std::size_t Special(std::uint64_t bits, char* out) {
   std::size_t length = (bits >> 63) != 0 ? Put(out, "-") : 0;
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
   const std::uint64_t quiet = std::uint64_t{1} << 51;
-  const char* text = fraction == 0                              ? "1.#INF"
+  const char* text = fraction == 0                            ? "1.#INF"
                      : (bits >> 63) != 0 && fraction == quiet ? "1.#IND"
-                     : (fraction & quiet) != 0                  ? "1.#QNAN"
-                                                                : "1.#SNAN";
+                     : (fraction & quiet) != 0                ? "1.#QNAN"
+                                                              : "1.#SNAN";
   return length + Put(out + length, text);
 }
 
@@ -83,7 +99,8 @@ std::size_t FormatGeneralNumber(double v, int digits, char* out) {
   }
 
   // Second rounding: from the 17 digits to `digits`, looking only at the 17-digit string.
-  const Decimal17 decimal = RoundTo17Digits(std::bit_cast<double>(bits & ~(std::uint64_t{1} << 63)));
+  const Decimal17 decimal =
+      RoundTo17Digits(std::bit_cast<double>(bits & ~(std::uint64_t{1} << 63)));
   const std::uint64_t divisor = kPowers[17 - digits];
   std::uint64_t kept = DivideByPowerOfTen(decimal.digits, 17 - digits);
   int exponent = decimal.exponent;
@@ -110,7 +127,8 @@ std::size_t FormatGeneralNumber(double v, int digits, char* out) {
     p += count > 1 ? count + 1 : 1;
     const int magnitude = exponent < 0 ? -exponent : exponent;
     const char form[5] = {'e', exponent < 0 ? '-' : '+', static_cast<char>('0' + magnitude / 100),
-                          kDigitPairs[2 * (magnitude % 100)], kDigitPairs[2 * (magnitude % 100) + 1]};
+                          kDigitPairs[2 * (magnitude % 100)],
+                          kDigitPairs[2 * (magnitude % 100) + 1]};
     std::memcpy(p, form, 5);
     p += 5;
   } else if (exponent < 0) {

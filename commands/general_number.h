@@ -13,8 +13,9 @@ inline constexpr std::size_t kMaxGeneralNumberLength = 24;
 inline constexpr std::size_t kGeneralNumberBuffer = 48;
 
 // Writes v with `digits` significant digits (1 to 17) into out (kGeneralNumberBuffer bytes),
-// without a terminating zero, and returns the length. The digits are the exact value rounded to 17 digits and then to `digits`,
-// halves up both times, so 0.15 (0.1499999999999999944...) gives "0.15" with 2 digits.
+// without a terminating zero, and returns the length. The digits are the exact value rounded to 17
+// digits and then to `digits`, halves up both times, so 0.15 (0.1499999999999999944...) gives
+// "0.15" with 2 digits.
 //   1234567 (6)      -> "1.23457e+006"        0.00001234567 (6) -> "1.23457e-005"
 //   100 (6)          -> "100"                 1.0 / 3 (13)      -> "0.3333333333333"
 //   -0.0             -> "-0"                  +inf, -inf        -> "1.#INF", "-1.#INF"

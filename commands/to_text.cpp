@@ -17,7 +17,8 @@ char* RawBytesText(const void* block, std::uint32_t element_width) {
   const std::size_t size = std::size_t{frame::BlockCount(block)} * element_width;
   const auto* data = reinterpret_cast<const char*>(frame::BlockData(block));
   const void* zero = size == 0 ? nullptr : std::memchr(data, 0, size);
-  const std::size_t length = zero == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(zero) - data);
+  const std::size_t length =
+      zero == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(zero) - data);
   return frame::MakeText(data, length);
 }
 

@@ -11,7 +11,8 @@
 namespace commands {
 namespace {
 
-static_assert(kValueTextBuffer >= kGeneralNumberBuffer + 1 && kValueTextBuffer >= kMaxDateTimeLength + 1,
+static_assert(kValueTextBuffer >= kGeneralNumberBuffer + 1 &&
+                  kValueTextBuffer >= kMaxDateTimeLength + 1,
               "every formatter's text and its terminating zero fit the buffer");
 
 std::size_t PutUnsigned(std::uint64_t n, char* out) {
@@ -43,21 +44,32 @@ std::size_t Put(const char* text, char* out) {
 std::size_t FormatValueText(const frame::TypedValue& v, char* buffer) {
   std::size_t length = 0;
   switch (v.type) {
-    case frame::kTypeByte: length = PutUnsigned(v.value[0], buffer); break;
+    case frame::kTypeByte:
+      length = PutUnsigned(v.value[0], buffer);
+      break;
     case frame::kTypeShort:
       length = PutSigned(static_cast<std::int16_t>(v.Low() & 0xFFFFu), buffer);
       break;
-    case frame::kTypeInteger: length = PutSigned(v.AsInteger(), buffer); break;
-    case frame::kTypeLong: length = PutSigned(v.AsLong(), buffer); break;
+    case frame::kTypeInteger:
+      length = PutSigned(v.AsInteger(), buffer);
+      break;
+    case frame::kTypeLong:
+      length = PutSigned(v.AsLong(), buffer);
+      break;
     case frame::kTypeSingle:
       length = FormatGeneralNumber(RoundToSixDigits(v.AsSingle()), 6, buffer);
       break;
-    case frame::kTypeDouble: length = FormatGeneralNumber(v.AsDouble(), 13, buffer); break;
+    case frame::kTypeDouble:
+      length = FormatGeneralNumber(v.AsDouble(), 13, buffer);
+      break;
     case frame::kTypeBool:
       length = Put(v.Low() != 0 ? "\xD5\xE6" : "\xBC\xD9", buffer);  // 真, 假
       break;
-    case frame::kTypeDateTime: length = FormatDateTime(v.AsDouble(), buffer); break;
-    default: break;
+    case frame::kTypeDateTime:
+      length = FormatDateTime(v.AsDouble(), buffer);
+      break;
+    default:
+      break;
   }
   buffer[length] = '\0';
   return length;

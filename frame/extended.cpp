@@ -300,9 +300,7 @@ Extended::Order Compare(Extended a, Extended b) {
   if (a.IsZero() && b.IsZero()) return Order::kEqual;
   if (a.IsNegative() != b.IsNegative()) return a.IsNegative() ? Order::kLess : Order::kGreater;
   // Same sign: the encoding orders magnitudes by exponent, then significand.
-  const auto key = [](Extended x) {
-    return std::pair{x.SignExponent() & 0x7FFF, x.Significand()};
-  };
+  const auto key = [](Extended x) { return std::pair{x.SignExponent() & 0x7FFF, x.Significand()}; };
   if (key(a) == key(b)) return Order::kEqual;
   const bool less_magnitude = key(a) < key(b);
   return less_magnitude != a.IsNegative() ? Order::kLess : Order::kGreater;

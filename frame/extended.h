@@ -91,7 +91,8 @@ constexpr Extended Extended::FromDouble(double x) {
   constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
   if (biased == 0x7FF) {
     const std::uint64_t quiet = fraction == 0 ? 0 : std::uint64_t{1} << 62;
-    return FromBits(static_cast<std::uint16_t>(sign | 0x7FFF), kIntegerBit | quiet | (fraction << 11));
+    return FromBits(static_cast<std::uint16_t>(sign | 0x7FFF),
+                    kIntegerBit | quiet | (fraction << 11));
   }
   if (biased != 0) {
     return FromBits(static_cast<std::uint16_t>(sign | (biased - 1023 + 16383)),
@@ -100,7 +101,8 @@ constexpr Extended Extended::FromDouble(double x) {
   if (fraction == 0) return FromBits(sign, 0);
   // A double subnormal is a normal number here: its top bit moves to the integer bit.
   const int shift = std::countl_zero(fraction);
-  return FromBits(static_cast<std::uint16_t>(sign | (16383 + 63 - 1074 - shift)), fraction << shift);
+  return FromBits(static_cast<std::uint16_t>(sign | (16383 + 63 - 1074 - shift)),
+                  fraction << shift);
 }
 
 }  // namespace frame

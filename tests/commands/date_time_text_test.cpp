@@ -63,13 +63,22 @@ TEST(DateTimeText, TimeOfDay) {
       {0.25, day0 + "6\xCA\xB1"},
       {-0.5, day0 + "12\xCA\xB1"},  // the fraction counts forward from midnight of day 0
       {-1.25, Date(1899, 12, 29) + "6\xCA\xB1"},
-      {0.51 * second, day0 + "0\xCA\xB1" "0\xB7\xD6" "1\xC3\xEB"},
+      {0.51 * second, day0 + "0\xCA\xB1"
+                             "0\xB7\xD6"
+                             "1\xC3\xEB"},
       {0.49 * second, day0},
       // 1/256 day is exactly 337.5 seconds; the double below it is just under.
-      {1.0 / 256, day0 + "0\xCA\xB1" "5\xB7\xD6" "38\xC3\xEB"},
-      {std::nextafter(1.0 / 256, 0.0), day0 + "0\xCA\xB1" "5\xB7\xD6" "37\xC3\xEB"},
-      {3661 * second, day0 + "1\xCA\xB1" "1\xB7\xD6" "1\xC3\xEB"},
-      {60 * second, day0 + "0\xCA\xB1" "1\xB7\xD6"},
+      {1.0 / 256, day0 + "0\xCA\xB1"
+                         "5\xB7\xD6"
+                         "38\xC3\xEB"},
+      {std::nextafter(1.0 / 256, 0.0), day0 + "0\xCA\xB1"
+                                              "5\xB7\xD6"
+                                              "37\xC3\xEB"},
+      {3661 * second, day0 + "1\xCA\xB1"
+                             "1\xB7\xD6"
+                             "1\xC3\xEB"},
+      {60 * second, day0 + "0\xCA\xB1"
+                           "1\xB7\xD6"},
       // Rounding to the second carries into the next day, month and year.
       {1 - 0.4 * second, Date(1899, 12, 31)},
       {-1 - (1 - 0.4 * second), day0},

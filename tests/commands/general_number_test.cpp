@@ -95,7 +95,8 @@ void ExpectAgainstGlibc(double v, int p, int& differing) {
     EXPECT_EQ(Glibc(v, p), Ours(v, p)) << std::hexfloat << v;
   } else {
     ++differing;
-    const double away = std::nextafter(v, std::copysign(std::numeric_limits<double>::infinity(), v));
+    const double away =
+        std::nextafter(v, std::copysign(std::numeric_limits<double>::infinity(), v));
     EXPECT_EQ(Glibc(away, p), Ours(v, p)) << std::hexfloat << v << " rounds differently";
   }
 }
@@ -181,7 +182,8 @@ TEST(RoundTo17Digits, ExactDecisionOfTheSlowPath) {
     if (std::isfinite(v) && v != 0) ExpectReachesHalf(v);
   }
   for (int j = 1; j <= 40; ++j) {
-    for (int i = 0; i < 50; ++i) ExpectReachesHalf(std::ldexp(static_cast<double>((rng() >> 11) | 1), -j));
+    for (int i = 0; i < 50; ++i)
+      ExpectReachesHalf(std::ldexp(static_cast<double>((rng() >> 11) | 1), -j));
   }
   ExpectReachesHalf(std::ldexp(1.0, -25));  // 2.98023223876953125e-08, a tie
   ExpectReachesHalf(std::numeric_limits<double>::max());
@@ -212,8 +214,10 @@ TEST(GeneralNumber, HalfwayValuesAgainstGlibc) {
   for (const int p : {6, 13}) {
     int differing = 0;
     for (int i = 0; i < 10000; ++i) {
-      const auto n = static_cast<std::uint64_t>(std::pow(10.0, p - 1)) + rng() % (9 * static_cast<std::uint64_t>(std::pow(10.0, p - 1)));
-      const std::string text = std::to_string(n) + "5e" + std::to_string(static_cast<int>(rng() % 80) - 40);
+      const auto n = static_cast<std::uint64_t>(std::pow(10.0, p - 1)) +
+                     rng() % (9 * static_cast<std::uint64_t>(std::pow(10.0, p - 1)));
+      const std::string text =
+          std::to_string(n) + "5e" + std::to_string(static_cast<int>(rng() % 80) - 40);
       const double v = std::strtod(text.c_str(), nullptr);
       ExpectAgainstGlibc(v, p, differing);
       ExpectAgainstGlibc(-v, p, differing);
@@ -233,13 +237,14 @@ TEST(GeneralNumber, DiffersFromCorrectRounding) {
     const char* glibc;
   };
   const Case cases[] = {
-      {0x412979C500000000, 6, "834787", "834786"},                           // 834786.5
-      {0x42001DF5BA400000, 6, "8.65277e+009", "8.65276e+09"},                // 8652765000
-      {0x3F222B07B7FCA87F, 6, "0.000138612", "0.000138611"},                 // 1.38611499999999999250e-4
-      {0x429156B4AB2EB200, 13, "4766023994285", "4766023994284"},            // 4766023994284.5
-      {0x4269B557126D2800, 13, "883332518761.3", "883332518761.2"},          // 883332518761.25
-      {0x44285A2DE1488C27, 13, "2.246099776541e+020", "2.24609977654e+20"},  // 2.2460997765404999680e20
-      {0x411429FE86F9731E, 13, "330367.631811", "330367.6318109"},           // 330367.63181094999890
+      {0x412979C500000000, 6, "834787", "834786"},                   // 834786.5
+      {0x42001DF5BA400000, 6, "8.65277e+009", "8.65276e+09"},        // 8652765000
+      {0x3F222B07B7FCA87F, 6, "0.000138612", "0.000138611"},         // 1.38611499999999999250e-4
+      {0x429156B4AB2EB200, 13, "4766023994285", "4766023994284"},    // 4766023994284.5
+      {0x4269B557126D2800, 13, "883332518761.3", "883332518761.2"},  // 883332518761.25
+      {0x44285A2DE1488C27, 13, "2.246099776541e+020",
+       "2.24609977654e+20"},                                        // 2.2460997765404999680e20
+      {0x411429FE86F9731E, 13, "330367.631811", "330367.6318109"},  // 330367.63181094999890
   };
   for (const Case& c : cases) {
     const double v = std::bit_cast<double>(c.bits);
@@ -258,11 +263,19 @@ TEST(GeneralNumber, LayoutForms) {
     const char* text;
   };
   const Case cases[] = {
-      {0.0001, 6, "0.0001"},          {0.00001, 6, "1e-005"},     {123456, 6, "123456"},
-      {999999.4, 6, "999999"},        {999999.5, 6, "1e+006"},    {0.000099999951, 6, "0.0001"},
-      {1e100, 13, "1e+100"},          {1.5e-300, 6, "1.5e-300"},  {100, 1, "1e+002"},
-      {0.30000000000000004, 17, "0.30000000000000004"},           {12345678901234567.0, 17, "12345678901234568"},
-      {5e-324, 17, "4.9406564584124654e-324"},                   {-2.5, 1, "-3"},
+      {0.0001, 6, "0.0001"},
+      {0.00001, 6, "1e-005"},
+      {123456, 6, "123456"},
+      {999999.4, 6, "999999"},
+      {999999.5, 6, "1e+006"},
+      {0.000099999951, 6, "0.0001"},
+      {1e100, 13, "1e+100"},
+      {1.5e-300, 6, "1.5e-300"},
+      {100, 1, "1e+002"},
+      {0.30000000000000004, 17, "0.30000000000000004"},
+      {12345678901234567.0, 17, "12345678901234568"},
+      {5e-324, 17, "4.9406564584124654e-324"},
+      {-2.5, 1, "-3"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.text, Ours(c.v, c.digits)) << c.v << " " << c.digits;
 }
@@ -282,12 +295,14 @@ TEST(GeneralNumber, PeerFormatCases) {
     if (p < 1 || p > 17) continue;
     const double v = std::strtod(value, nullptr);
     const Digits exact = Exact(v);
-    if (TwoStep(exact, static_cast<std::size_t>(p)) != HalfEven(exact, static_cast<std::size_t>(p))) {
+    if (TwoStep(exact, static_cast<std::size_t>(p)) !=
+        HalfEven(exact, static_cast<std::size_t>(p))) {
       continue;
     }
     std::string want(expected);
     const std::size_t e = want.find('e');
-    if (e != std::string::npos && want.size() - e - 2 < 3) want.insert(e + 2, 3 - (want.size() - e - 2), '0');
+    if (e != std::string::npos && want.size() - e - 2 < 3)
+      want.insert(e + 2, 3 - (want.size() - e - 2), '0');
     EXPECT_EQ(want, Ours(v, p)) << line;
     if (v != 0) {
       EXPECT_EQ("-" + want, Ours(-v, p)) << line;

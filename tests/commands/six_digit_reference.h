@@ -31,7 +31,8 @@ inline const double* PowersOfTenFromText() {
 inline double ReferenceSixDigits(float x) {
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
   const auto e = static_cast<std::int8_t>(static_cast<std::uint8_t>(((bits >> 23) & 0xFF) - 127));
-  const long double product = static_cast<long double>(e) * static_cast<long double>(0.3010299956639812);
+  const long double product =
+      static_cast<long double>(e) * static_cast<long double>(0.3010299956639812);
   int k = static_cast<int>(product);
   double d = PowersOfTenFromText()[k < 0 ? -k : k];
   long double f = std::fabs(static_cast<long double>(x));
@@ -60,7 +61,8 @@ inline double ReferenceSixDigits(float x) {
   if (r >= 0.5) n += 1;
   const double s = (x < 0 || std::isnan(x)) ? -d : d;
   const long double result =
-      k > 0 ? static_cast<long double>(n) * (static_cast<long double>(s) * static_cast<long double>(0.00001))
+      k > 0 ? static_cast<long double>(n) *
+                  (static_cast<long double>(s) * static_cast<long double>(0.00001))
             : static_cast<long double>(n) / (static_cast<long double>(s) * 100000.0L);
   return static_cast<double>(result);
 }

@@ -26,13 +26,13 @@ TEST(SixDigitRounding, FixedResults) {
     double expected;
   };
   const Case cases[] = {
-      {0x497423F8, 1e6},        // 999999.5 rounds up to a seventh digit
-      {0x47C34FFA, 1e5},        // 99999.953125
+      {0x497423F8, 1e6},  // 999999.5 rounds up to a seventh digit
+      {0x47C34FFA, 1e5},  // 99999.953125
       {0x42C80000, 100},
       {0x3F000000, 0.5},
-      {0x00000023, 5e-44},      // a subnormal: a multiple of 1e-44
-      {0x00000002, 0},          // too small for 1e-44
-      {0x80000000, 0},          // -0 becomes +0
+      {0x00000023, 5e-44},  // a subnormal: a multiple of 1e-44
+      {0x00000002, 0},      // too small for 1e-44
+      {0x80000000, 0},      // -0 becomes +0
       {0x7F800000, std::numeric_limits<double>::infinity()},
       {0xFF800000, -std::numeric_limits<double>::infinity()},
   };
@@ -85,11 +85,13 @@ TEST(SixDigitRoundingAgainstX87, SixDigitHalves) {
   for (int p = -50; p <= 33; ++p) {
     for (int i = 0; i < 1000; ++i) {
       char text[32];
-      std::snprintf(text, sizeof text, "%u5e%d", static_cast<unsigned>(100000 + rng() % 900000), p - 1);
+      std::snprintf(text, sizeof text, "%u5e%d", static_cast<unsigned>(100000 + rng() % 900000),
+                    p - 1);
       const float half = std::strtof(text, nullptr);
       float x = half;
       for (int step = 0; step < 4; ++step) x = std::nextafter(x, 0.0f);
-      for (int step = 0; step < 9; ++step, x = std::nextafter(x, std::numeric_limits<float>::infinity())) {
+      for (int step = 0; step < 9;
+           ++step, x = std::nextafter(x, std::numeric_limits<float>::infinity())) {
         ExpectSameAsX87(x, failures);
         ExpectSameAsX87(-x, failures);
       }
@@ -105,7 +107,9 @@ TEST(SixDigitRoundingAgainstX87, PowersOfTen) {
     std::snprintf(text, sizeof text, "1e%d", p);
     float x = std::strtof(text, nullptr);
     for (int step = 0; step < 64; ++step) x = std::nextafter(x, 0.0f);
-    for (int step = 0; step < 129; ++step, x = std::nextafter(x, std::numeric_limits<float>::infinity())) ExpectSameAsX87(x, failures);
+    for (int step = 0; step < 129;
+         ++step, x = std::nextafter(x, std::numeric_limits<float>::infinity()))
+      ExpectSameAsX87(x, failures);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -75,7 +76,6 @@ TypedValue SingleBits(std::uint32_t bits) { return TypedValue::Of(frame::kTypeSi
 TypedValue DoubleBits(std::uint64_t bits) { return TypedValue::Of(frame::kTypeDouble, bits); }
 TypedValue DateBits(std::uint64_t bits) { return TypedValue::Of(frame::kTypeDateTime, bits); }
 
-
 TEST_F(ToTextTest, Singles) {
   ExpectTexts({
       {SingleBits(0x419CBC15), "19.5918"},       // 19.59183692932129
@@ -100,13 +100,13 @@ TEST_F(ToTextTest, Singles) {
       // A negative one rounds to 0 too, but the scaling back divides 0 by -10^44: "-0".
       {SingleBits(0x80000002), "-0"},
       {SingleBits(0x00000000), "0"},
-      {SingleBits(0x80000000), "0"},             // -0 loses its sign
+      {SingleBits(0x80000000), "0"},  // -0 loses its sign
       {SingleBits(0xC19CBC15), "-19.5918"},
       {SingleBits(0x7F800000), "1.#INF"},
       {SingleBits(0xFF800000), "-1.#INF"},
       {SingleBits(0x7FC00000), "1.#QNAN"},
-      {SingleBits(0xFFC00000), "1.#QNAN"},       // the default NaN
-      {SingleBits(0xFF800001), "1.#QNAN"},       // signaling, negative
+      {SingleBits(0xFFC00000), "1.#QNAN"},  // the default NaN
+      {SingleBits(0xFF800001), "1.#QNAN"},  // signaling, negative
       {SingleBits(0x7FBFFFFF), "1.#QNAN"},
   });
 }
@@ -145,13 +145,14 @@ TEST_F(ToTextTest, OtherTypes) {
       {TypedValue::Of(frame::kTypeInteger, 0x1FFFFFFFFu), "-1"},
       {TypedValue::Long(-9223372036854775807 - 1), "-9223372036854775808"},
       {TypedValue::Long(1234567890123456789), "1234567890123456789"},
-      {TypedValue::Bool(true), "\xD5\xE6"},                    // 真
-      {TypedValue::Of(frame::kTypeBool, 7), "\xD5\xE6"},       // 真
+      {TypedValue::Bool(true), "\xD5\xE6"},                        // 真
+      {TypedValue::Of(frame::kTypeBool, 7), "\xD5\xE6"},           // 真
       {TypedValue::Of(frame::kTypeBool, 1ull << 32), "\xBC\xD9"},  // 假: the high half is not read
-      {TypedValue::Bool(false), "\xBC\xD9"},                   // 假
+      {TypedValue::Bool(false), "\xBC\xD9"},                       // 假
       {TypedValue::Text(""), "(null)"},
       {TypedValue::Text(nullptr), "(null)"},
-      {TypedValue::Text("\xC4\xE3\xCC\xAB\xCA\xDD\xC1\xCB"), "\xC4\xE3\xCC\xAB\xCA\xDD\xC1\xCB"},  // 你太瘦了
+      {TypedValue::Text("\xC4\xE3\xCC\xAB\xCA\xDD\xC1\xCB"),
+       "\xC4\xE3\xCC\xAB\xCA\xDD\xC1\xCB"},  // 你太瘦了
       {TypedValue::Omitted(), "(null)"},
       {TypedValue::Of(frame::kTypeRoutine, 0x1234), "(null)"},
       {TypedValue::Window(0x52010001), "(null)"},
@@ -160,23 +161,40 @@ TEST_F(ToTextTest, OtherTypes) {
   });
 }
 
+// GBK texts of dates: 年 月 日, then 时 分 秒.
+std::string Date(int year, int month, int day) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%d\xC4\xEA%d\xD4\xC2%d\xC8\xD5", year, month, day);
+  return text;
+}
+std::string Time(int hour) { return std::to_string(hour) + "\xCA\xB1"; }
+std::string Time(int hour, int minute) { return Time(hour) + std::to_string(minute) + "\xB7\xD6"; }
+std::string Time(int hour, int minute, int second) {
+  return Time(hour, minute) + std::to_string(second) + "\xC3\xEB";
+}
+TypedValue DateOf(double days) { return DateBits(std::bit_cast<std::uint64_t>(days)); }
+
 TEST_F(ToTextTest, DateTimes) {
-  ExpectTexts({
-      {DateBits(0x0000000000000000), "1899\xC4\xEA" "12\xD4\xC2" "30\xC8\xD5"},  // 0
-      {DateBits(0x3FE0000000000000), "1899\xC4\xEA" "12\xD4\xC2" "30\xC8\xD5" "12\xCA\xB1"},  // 0.5
-      {DateBits(0x3FFC000000000000), "1899\xC4\xEA" "12\xD4\xC2" "31\xC8\xD5" "18\xCA\xB1"},  // 1.75
-      {DateBits(std::bit_cast<std::uint64_t>(-1.25)),
-       "1899\xC4\xEA" "12\xD4\xC2" "29\xC8\xD5" "6\xCA\xB1"},
-      {DateBits(std::bit_cast<std::uint64_t>(45000.5 + 90.0 / 86400)),  // 2023-03-15 12:01:30
-       "2023\xC4\xEA" "3\xD4\xC2" "15\xC8\xD5" "12\xCA\xB1" "1\xB7\xD6" "30\xC3\xEB"},
-      {DateBits(std::bit_cast<std::uint64_t>(36526 + 600.0 / 86400)),  // 2000-01-01 00:10
-       "2000\xC4\xEA" "1\xD4\xC2" "1\xC8\xD5" "0\xCA\xB1" "10\xB7\xD6"},
-      {DateBits(std::bit_cast<std::uint64_t>(2958465.0)), "9999\xC4\xEA" "12\xD4\xC2" "31\xC8\xD5"},
-      {DateBits(std::bit_cast<std::uint64_t>(1e300)), "9999\xC4\xEA" "12\xD4\xC2" "31\xC8\xD5"},
-      {DateBits(0x7FF8000000000000), "9999\xC4\xEA" "12\xD4\xC2" "31\xC8\xD5"},  // NaN
-      {DateBits(0xFFF0000000000000), "100\xC4\xEA" "1\xD4\xC2" "1\xC8\xD5"},     // -inf
-      {DateBits(std::bit_cast<std::uint64_t>(-657434.0)), "100\xC4\xEA" "1\xD4\xC2" "1\xC8\xD5"},
-  });
+  struct DateCase {
+    TypedValue value;
+    std::string text;
+  };
+  const DateCase cases[] = {
+      {DateBits(0x0000000000000000), Date(1899, 12, 30)},
+      {DateBits(0x3FE0000000000000), Date(1899, 12, 30) + Time(12)},  // 0.5
+      {DateBits(0x3FFC000000000000), Date(1899, 12, 31) + Time(18)},  // 1.75
+      {DateOf(-1.25), Date(1899, 12, 29) + Time(6)},
+      {DateOf(45000.5 + 90.0 / 86400), Date(2023, 3, 15) + Time(12, 1, 30)},
+      {DateOf(36526 + 600.0 / 86400), Date(2000, 1, 1) + Time(0, 10)},
+      {DateOf(2958465), Date(9999, 12, 31)},
+      {DateOf(1e300), Date(9999, 12, 31)},
+      {DateBits(0x7FF8000000000000), Date(9999, 12, 31)},  // NaN
+      {DateBits(0xFFF0000000000000), Date(100, 1, 1)},     // -inf
+      {DateOf(-657434), Date(100, 1, 1)},
+  };
+  for (const DateCase& c : cases) {
+    EXPECT_EQ(c.text, TextOf(c.value)) << std::hexfloat << c.value.AsDouble();
+  }
 }
 
 // Bytes and numeric arrays: the raw data up to the first zero byte.

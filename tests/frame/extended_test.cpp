@@ -56,8 +56,10 @@ TEST(Extended, ArithmeticTable) {
       {"tie to even, down", kOne + Bits(0x3FBF, 0x8000000000000000u), kOne},
       {"tie to even, up", Bits(0x3FFF, 0x8000000000000001u) + Bits(0x3FBF, 0x8000000000000000u),
        Bits(0x3FFF, 0x8000000000000002u)},
-      {"above the tie", kOne + Bits(0x3FBF, 0x8000000000000001u), Bits(0x3FFF, 0x8000000000000001u)},
-      {"carry out of the top", Bits(0x3FFF, 0xFFFFFFFFFFFFFFFFu) + Bits(0x3FBF, 0x8000000000000000u),
+      {"above the tie", kOne + Bits(0x3FBF, 0x8000000000000001u),
+       Bits(0x3FFF, 0x8000000000000001u)},
+      {"carry out of the top",
+       Bits(0x3FFF, 0xFFFFFFFFFFFFFFFFu) + Bits(0x3FBF, 0x8000000000000000u),
        Bits(0x4000, 0x8000000000000000u)},
       {"cancellation", Bits(0x3FFF, 0x8000000000000001u) - kOne, Bits(0x3FC0, 0x8000000000000000u)},
       {"x - x is +0", kThree - kThree, E{}},
@@ -84,16 +86,19 @@ TEST(Extended, ArithmeticTable) {
 
 // Conversion from double is exact bit work, so constants can be made at compile time.
 static_assert(E::FromDouble(1.0).SignExponent() == 0x3FFF);
-static_assert(E::FromDouble(-0.0).SignExponent() == 0x8000 && E::FromDouble(-0.0).Significand() == 0);
+static_assert(E::FromDouble(-0.0).SignExponent() == 0x8000 &&
+              E::FromDouble(-0.0).Significand() == 0);
 static_assert(E::FromDouble(5e-324).Significand() == 0x8000000000000000u);
 
 TEST(Extended, ConversionTable) {
   EXPECT_SAME(kOne, E::FromDouble(1.0));
   EXPECT_SAME(Bits(0x3FFB, 0xCCCCCCCCCCCCD000u), E::FromDouble(0.1));
-  EXPECT_SAME(Bits(0x3BCD, 0x8000000000000000u), E::FromDouble(std::numeric_limits<double>::denorm_min()));
+  EXPECT_SAME(Bits(0x3BCD, 0x8000000000000000u),
+              E::FromDouble(std::numeric_limits<double>::denorm_min()));
   EXPECT_SAME(Bits(0x7FFF, 0xC000000000000800u),
               E::FromDouble(std::bit_cast<double>(std::uint64_t{0x7FF0000000000001u})));
-  EXPECT_SAME(Bits(0xC03E, 0x8000000000000000u), E::FromInt64(std::numeric_limits<std::int64_t>::min()));
+  EXPECT_SAME(Bits(0xC03E, 0x8000000000000000u),
+              E::FromInt64(std::numeric_limits<std::int64_t>::min()));
   EXPECT_SAME(Bits(0x403E, 0xFFFFFFFFFFFFFFFFu), E::FromUint64(~std::uint64_t{0}));
   EXPECT_SAME(Bits(0x3FFB, 0xCCCCCD0000000000u), E::FromFloat(0.1f));
 
@@ -103,15 +108,19 @@ TEST(Extended, ConversionTable) {
   EXPECT_EQ(std::bit_cast<double>(std::uint64_t{0x3FF0000000000002u}),
             Bits(0x3FFF, 0x8000000000000C00u).ToDouble());
   EXPECT_EQ(std::numeric_limits<double>::infinity(), kMaxFinite.ToDouble());
-  EXPECT_EQ(std::numeric_limits<double>::denorm_min(), Bits(0x3BCC, 0x8000000000000001u).ToDouble());
+  EXPECT_EQ(std::numeric_limits<double>::denorm_min(),
+            Bits(0x3BCC, 0x8000000000000001u).ToDouble());
   EXPECT_EQ(0.0, Bits(0x3BCC, 0x8000000000000000u).ToDouble());
-  EXPECT_EQ(std::uint64_t{0xFFF8000000000000u}, std::bit_cast<std::uint64_t>(E::DefaultNaN().ToDouble()));
+  EXPECT_EQ(std::uint64_t{0xFFF8000000000000u},
+            std::bit_cast<std::uint64_t>(E::DefaultNaN().ToDouble()));
 
   EXPECT_EQ(-2, Bits(0xC000, 0xBFFFFFFFFFFFFFFFu).TruncateToInt64());
   EXPECT_EQ(0, kMinDenormal.TruncateToInt64());
-  EXPECT_EQ(std::numeric_limits<std::int64_t>::min(), Bits(0x403E, 0x8000000000000000u).TruncateToInt64());
+  EXPECT_EQ(std::numeric_limits<std::int64_t>::min(),
+            Bits(0x403E, 0x8000000000000000u).TruncateToInt64());
   EXPECT_EQ(std::numeric_limits<std::int64_t>::min(), kQuietNaN.TruncateToInt64());
-  EXPECT_EQ(std::numeric_limits<std::int64_t>::max(), Bits(0x403D, 0xFFFFFFFFFFFFFFFFu).TruncateToInt64());
+  EXPECT_EQ(std::numeric_limits<std::int64_t>::max(),
+            Bits(0x403D, 0xFFFFFFFFFFFFFFFFu).TruncateToInt64());
 }
 
 TEST(Extended, ComparisonTable) {
@@ -155,14 +164,21 @@ class Operands {
   E Any() {
     switch (Below(10)) {
       case 0:
-      case 1: return E::FromDouble(std::bit_cast<double>(Bits64()));
-      case 2: return Canonical(Below(0x8000), Bits64());
-      case 3: return Canonical(Below(0x10) + (Below(2) ? 0x7FEF : 0), Bits64());  // extremes
-      case 4: return Canonical(Below(2) ? 0x1FFF + Below(0x40) : 0x5FC0 + Below(0x40), Bits64());
+      case 1:
+        return E::FromDouble(std::bit_cast<double>(Bits64()));
+      case 2:
+        return Canonical(Below(0x8000), Bits64());
+      case 3:
+        return Canonical(Below(0x10) + (Below(2) ? 0x7FEF : 0), Bits64());  // extremes
+      case 4:
+        return Canonical(Below(2) ? 0x1FFF + Below(0x40) : 0x5FC0 + Below(0x40), Bits64());
       case 5:
-      case 6: return Canonical(0x3FFF - 70 + Below(140), Sparse());
-      case 7: return Special();
-      default: return Canonical(0x3FFF - 70 + Below(140), Bits64());
+      case 6:
+        return Canonical(0x3FFF - 70 + Below(140), Sparse());
+      case 7:
+        return Special();
+      default:
+        return Canonical(0x3FFF - 70 + Below(140), Bits64());
     }
   }
 
@@ -170,12 +186,15 @@ class Operands {
   E Near(E a) {
     if (a.IsNaN() || a.IsInfinite() || Below(3) == 0) return Any();
     // Distances around 64 put the smaller operand's last bits exactly at the rounding position.
-    const int distance = Below(3) == 0 ? 60 + static_cast<int>(Below(9)) : static_cast<int>(Below(71));
+    const int distance =
+        Below(3) == 0 ? 60 + static_cast<int>(Below(9)) : static_cast<int>(Below(71));
     const int exponent = (a.SignExponent() & 0x7FFF) + (Below(2) ? distance : -distance);
     const std::uint64_t choices[] = {Sparse(), a.Significand() ^ (Bits64() >> Below(64)),
                                      (std::uint64_t{1} << 63) | Below(16)};
     const std::uint64_t significand = choices[Below(3)];
-    E b = Canonical(static_cast<unsigned>(exponent < 0 ? 0 : exponent > 0x7FFE ? 0x7FFE : exponent),
+    E b = Canonical(static_cast<unsigned>(exponent < 0        ? 0
+                                          : exponent > 0x7FFE ? 0x7FFE
+                                                              : exponent),
                     significand);
     return Below(2) ? b.Negated() : b;
   }
@@ -198,7 +217,8 @@ class Operands {
   E Canonical(unsigned biased, std::uint64_t significand) {
     const auto sign = static_cast<std::uint16_t>(Below(2) ? 0x8000 : 0);
     if (biased == 0x7FFF) return Special();
-    significand = biased == 0 ? significand & ~(std::uint64_t{1} << 63) : significand | (std::uint64_t{1} << 63);
+    significand = biased == 0 ? significand & ~(std::uint64_t{1} << 63)
+                              : significand | (std::uint64_t{1} << 63);
     return E::FromBits(static_cast<std::uint16_t>(sign | biased), significand);
   }
 
@@ -213,14 +233,22 @@ class Operands {
   E Special() {
     const std::uint16_t sign = Below(2) ? 0x8000 : 0;
     switch (Below(8)) {
-      case 0: return E::FromBits(sign, 0);
-      case 1: return E::FromBits(sign | 0x7FFF, std::uint64_t{1} << 63);
-      case 2: return E::DefaultNaN();
-      case 3: return E::FromBits(sign | 0x7FFF, (std::uint64_t{3} << 62) | (Bits64() >> Below(64)));
-      case 4: return E::FromBits(sign | 0x7FFF, (std::uint64_t{1} << 63) | ((Bits64() >> 2) | 1));
-      case 5: return E::FromBits(sign, Bits64() >> (1 + Below(63)));  // denormal
-      case 6: return E::FromBits(sign | 0x7FFE, ~std::uint64_t{0});
-      default: return E::FromBits(sign | 1, std::uint64_t{1} << 63);
+      case 0:
+        return E::FromBits(sign, 0);
+      case 1:
+        return E::FromBits(sign | 0x7FFF, std::uint64_t{1} << 63);
+      case 2:
+        return E::DefaultNaN();
+      case 3:
+        return E::FromBits(sign | 0x7FFF, (std::uint64_t{3} << 62) | (Bits64() >> Below(64)));
+      case 4:
+        return E::FromBits(sign | 0x7FFF, (std::uint64_t{1} << 63) | ((Bits64() >> 2) | 1));
+      case 5:
+        return E::FromBits(sign, Bits64() >> (1 + Below(63)));  // denormal
+      case 6:
+        return E::FromBits(sign | 0x7FFE, ~std::uint64_t{0});
+      default:
+        return E::FromBits(sign | 1, std::uint64_t{1} << 63);
     }
   }
 
@@ -247,16 +275,20 @@ void CheckOperation(const char* name, std::uint64_t seed, Ours ours, Theirs thei
 }
 
 TEST(ExtendedAgainstX87, Add) {
-  CheckOperation("+", 1, [](E a, E b) { return a + b; }, [](long double a, long double b) { return a + b; });
+  CheckOperation(
+      "+", 1, [](E a, E b) { return a + b; }, [](long double a, long double b) { return a + b; });
 }
 TEST(ExtendedAgainstX87, Subtract) {
-  CheckOperation("-", 2, [](E a, E b) { return a - b; }, [](long double a, long double b) { return a - b; });
+  CheckOperation(
+      "-", 2, [](E a, E b) { return a - b; }, [](long double a, long double b) { return a - b; });
 }
 TEST(ExtendedAgainstX87, Multiply) {
-  CheckOperation("*", 3, [](E a, E b) { return a * b; }, [](long double a, long double b) { return a * b; });
+  CheckOperation(
+      "*", 3, [](E a, E b) { return a * b; }, [](long double a, long double b) { return a * b; });
 }
 TEST(ExtendedAgainstX87, Divide) {
-  CheckOperation("/", 4, [](E a, E b) { return a / b; }, [](long double a, long double b) { return a / b; });
+  CheckOperation(
+      "/", 4, [](E a, E b) { return a / b; }, [](long double a, long double b) { return a / b; });
 }
 
 TEST(ExtendedAgainstX87, Compare) {
@@ -266,8 +298,8 @@ TEST(ExtendedAgainstX87, Compare) {
     const E b = gen.Below(4) == 0 ? a : gen.Below(2) ? gen.Near(a) : gen.Any();
     const long double x = Native(a);
     const long double y = Native(b);
-    const bool ours[] = {a == b, a != b, a < b, a <= b, a > b, a >= b};
-    const bool theirs[] = {x == y, x != y, x < y, x <= y, x > y, x >= y};
+    const bool ours[] = {a == b, a != b, a<b, a <= b, a> b, a >= b};
+    const bool theirs[] = {x == y, x != y, x<y, x <= y, x> y, x >= y};
     ASSERT_EQ(0, std::memcmp(ours, theirs, sizeof ours)) << Hex(a) << " vs " << Hex(b);
   }
 }
