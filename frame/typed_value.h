@@ -88,13 +88,22 @@ struct TypedValue {
     return Of(type_code, reinterpret_cast<std::uintptr_t>(address));
   }
 
-  // The whole value field as a little-endian 64-bit word.
+  // The whole value field as a little-endian 64-bit word; on a little-endian host a plain copy,
+  // which the compiler makes one load or store (the byte loops it does not).
   std::uint64_t Bits() const {
     std::uint64_t bits = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&bits, value, sizeof bits);
+      return bits;
+    }
     for (int i = 7; i >= 0; --i) bits = (bits << 8) | value[i];
     return bits;
   }
   void SetBits(std::uint64_t bits) {
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(value, &bits, sizeof bits);
+      return;
+    }
     for (unsigned char& byte : value) {
       byte = static_cast<unsigned char>(bits & 0xFFu);
       bits >>= 8;
