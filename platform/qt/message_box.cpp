@@ -151,6 +151,9 @@ int ShowMessageBox(Context& context, QWidget* owner, const char* text, const cha
     loop.quit();
   });
   box.show();
+  // A box takes the activation and the keyboard when it appears, as on a window-message system,
+  // also where no window manager hands it the focus.
+  ActivateNow(&box);
   loop.exec(QEventLoop::DialogExec);
   --context.open_boxes;
   context.blocked.pop_back();
