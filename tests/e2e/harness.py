@@ -1,17 +1,119 @@
 """End-to-end harness: a private Xvfb on a free display, the real program on it, and the X tools
-(xdotool, xwininfo, ImageMagick's import) to look at and drive its windows."""
+(xdotool, xwininfo, ImageMagick's import) to look at and drive its windows. There is no window
+manager: windows have no frame, and the keyboard goes to the window that has the X input focus."""
 
 import os
 import re
 import shutil
+import struct
 import subprocess
-import tempfile
 import time
 import unittest
+import zlib
 
 PROGRAM = os.environ.get("BMI_PROGRAM", "build/bmi")
 ARTIFACTS = os.environ.get("BMI_ARTIFACTS", "build/e2e-artifacts")
+REFERENCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "reference")
+# Set to 1 to write the reference images from this build instead of comparing with them.
+WRITE_REFERENCES = os.environ.get("BMI_E2E_WRITE_REFERENCES") == "1"
 SCREEN = (1024, 768)
+PATIENCE = 10  # seconds for anything to appear on screen
+
+
+def wait_until(condition, what, timeout=PATIENCE):
+    """The first true value of `condition()`, polled until `timeout` seconds have passed."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"waited in vain for {what}")
+        time.sleep(0.05)
+
+
+class Picture:
+    """RGB pixels of a PNG that ImageMagick wrote as PNG24 (8-bit RGB, not interlaced)."""
+
+    def __init__(self, width, height, rows):
+        self.width, self.height, self.rows = width, height, rows
+
+    @staticmethod
+    def read(path):
+        with open(path, "rb") as file:
+            data = file.read()
+        assert data[:8] == b"\x89PNG\r\n\x1a\n", path
+        at, idat, header = 8, b"", None
+        while at < len(data):
+            length, kind = struct.unpack(">I4s", data[at:at + 8])
+            body = data[at + 8:at + 8 + length]
+            if kind == b"IHDR":
+                header = struct.unpack(">IIBBBBB", body)
+            elif kind == b"IDAT":
+                idat += body
+            at += 12 + length
+        width, height, depth, colour, _, _, interlace = header
+        assert (depth, colour, interlace) == (8, 2, 0), f"{path} is no 8-bit RGB PNG"
+        raw, stride, rows, previous = zlib.decompress(idat), width * 3, [], bytearray(width * 3)
+        for y in range(height):
+            start = y * (stride + 1)
+            kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+            for x in range(stride):
+                left = line[x - 3] if x >= 3 else 0
+                up = previous[x]
+                corner = previous[x - 3] if x >= 3 else 0
+                if kind == 1:
+                    line[x] = (line[x] + left) & 0xFF
+                elif kind == 2:
+                    line[x] = (line[x] + up) & 0xFF
+                elif kind == 3:
+                    line[x] = (line[x] + (left + up) // 2) & 0xFF
+                elif kind == 4:
+                    p = left + up - corner
+                    pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                    line[x] = (line[x] + (left if pa <= pb and pa <= pc else
+                                          up if pb <= pc else corner)) & 0xFF
+            rows.append(bytes(line))
+            previous = line
+        return Picture(width, height, rows)
+
+    def write(self, path):
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body +
+                    struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+        raw = b"".join(b"\0" + row for row in self.rows)
+        with open(path, "wb") as file:
+            file.write(b"\x89PNG\r\n\x1a\n" +
+                       chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)) +
+                       chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+    def pixel(self, x, y):
+        row = self.rows[y]
+        return row[3 * x], row[3 * x + 1], row[3 * x + 2]
+
+    def crop(self, x, y, width, height):
+        return Picture(width, height, [row[3 * x:3 * (x + width)] for row in
+                                       self.rows[y:y + height]])
+
+    def differences(self, other, threshold=24):
+        """The points where the two pictures differ: a pixel of one has no pixel of the other,
+        at its place or next to it, within `threshold` in every channel. So a glyph drawn a pixel
+        aside or a little lighter counts little, a missing or changed text a lot."""
+        assert (self.width, self.height) == (other.width, other.height), \
+            f"{self.width}x{self.height} against {other.width}x{other.height}"
+        close = lambda a, b: all(abs(p - q) <= threshold for p, q in zip(a, b))
+
+        def unmatched(a, b):
+            for y in range(a.height):
+                for x in range(a.width):
+                    here = a.pixel(x, y)
+                    if close(here, b.pixel(x, y)):
+                        continue
+                    if not any(close(here, b.pixel(u, v))
+                               for v in range(max(0, y - 1), min(a.height, y + 2))
+                               for u in range(max(0, x - 1), min(a.width, x + 2))):
+                        yield (x, y)
+        return sorted(set(unmatched(self, other)) | set(unmatched(other, self)))
 
 
 class Display:
@@ -31,8 +133,8 @@ class Display:
             raise RuntimeError("Xvfb did not start")
         self.name = ":" + number
         self.env = dict(os.environ, DISPLAY=self.name)
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self.env.pop("QT_QPA_PLATFORM", None)
+        for variable in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
+            self.env.pop(variable, None)
 
     def close(self):
         self.process.terminate()
@@ -55,7 +157,7 @@ class Program:
                                         cwd=cwd, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
 
-    def wait(self, timeout=10):
+    def wait(self, timeout=PATIENCE):
         return self.process.wait(timeout=timeout)
 
     def kill(self):
@@ -63,26 +165,23 @@ class Program:
             self.process.kill()
             self.process.wait()
 
-    def find_window(self, title, timeout=10):
-        """The id of a visible window of ours whose title is exactly `title`."""
-        deadline = time.monotonic() + timeout
-        pattern = "^" + re.escape(title) + "$"
-        while time.monotonic() < deadline:
+    def windows(self, title=None):
+        """The ids of our windows on screen, with exactly that title if one is given."""
+        pattern = ".*" if title is None else "^" + re.escape(title) + "$"
+        found = self.display.run("xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                 str(self.process.pid), "--name", pattern, check=False)
+        return found.stdout.split()
+
+    def find_window(self, title, timeout=PATIENCE):
+        """The id of the one window of ours on screen whose title is exactly `title`."""
+        def found():
             if self.process.poll() is not None:
                 raise AssertionError(f"the program ended with {self.process.returncode} "
                                      f"before a window titled {title!r} appeared")
-            found = self.display.run("xdotool", "search", "--onlyvisible", "--pid",
-                                     str(self.process.pid), "--name", pattern, check=False)
-            ids = found.stdout.split()
-            if ids:
-                return ids[-1]
-            time.sleep(0.1)
-        raise AssertionError(f"no window titled {title!r} appeared")
-
-    def windows(self):
-        found = self.display.run("xdotool", "search", "--onlyvisible", "--pid",
-                                 str(self.process.pid), "--name", ".*", check=False)
-        return found.stdout.split()
+            ids = self.windows(title)
+            assert len(ids) <= 1, f"{len(ids)} windows titled {title!r}"
+            return ids[0] if ids else None
+        return wait_until(found, f"a window titled {title!r}", timeout)
 
     def geometry(self, window):
         """(x, y, width, height) of a window on the screen."""
@@ -95,38 +194,43 @@ class Program:
         return self.display.run("xdotool", "getwindowname", window).stdout.rstrip("\n")
 
     def screenshot(self, window, name):
-        """A PNG of the window in the artifacts folder; its path."""
+        """The window as it shows now, kept as a PNG in the artifacts folder."""
         os.makedirs(ARTIFACTS, exist_ok=True)
         path = os.path.join(ARTIFACTS, name + ".png")
-        self.display.run("import", "-window", window, path)
-        return path
+        self.display.run("import", "-window", window, "PNG24:" + path)
+        return Picture.read(path)
 
-    def key(self, *keys, window=None):
-        args = ["xdotool", "key"]
-        if window:
-            args += ["--window", window]
-        self.display.run(*args, *keys)
+    def focus(self, window):
+        """Gives the window the X input focus, as a window manager would on a click."""
+        self.display.run("xdotool", "windowfocus", "--sync", window)
+
+    def key(self, *keys):
+        """Key presses for the window that has the keyboard focus."""
+        self.display.run("xdotool", "key", "--delay", "30", *keys)
 
     def type(self, text):
         self.display.run("xdotool", "type", "--delay", "30", text)
 
     def click(self, window, x, y):
+        """A click of the left button at a point of the window."""
         self.display.run("xdotool", "mousemove", "--window", window, str(x), str(y))
         self.display.run("xdotool", "click", "1")
 
     def focused_window(self):
-        return self.display.run("xdotool", "getwindowfocus").stdout.strip()
+        """The window with the X input focus, or None when no window has it."""
+        result = self.display.run("xdotool", "getwindowfocus", check=False)
+        return result.stdout.strip() if result.returncode == 0 else None
 
 
 class EndToEnd(unittest.TestCase):
     """A fresh display per test; the program is killed if a test leaves it running."""
 
     def setUp(self):
-        if not os.path.exists(PROGRAM):
-            self.skipTest(f"{PROGRAM} is not built")
+        # The program and the tools are part of the build and of the set-up: missing, they are a
+        # failure, not a reason to skip.
+        self.assertTrue(os.path.exists(PROGRAM), f"{PROGRAM} is not built")
         for tool in ("Xvfb", "xdotool", "xwininfo", "import"):
-            if shutil.which(tool) is None:
-                self.skipTest(f"{tool} is not installed")
+            self.assertIsNotNone(shutil.which(tool), f"{tool} is not installed")
         self.display = Display()
         self.programs = []
 
@@ -139,3 +243,15 @@ class EndToEnd(unittest.TestCase):
         program = Program(self.display, cwd=cwd, executable=executable)
         self.programs.append(program)
         return program
+
+    def assertLooksLike(self, picture, reference_name, allowed=20):
+        """`picture` against the committed reference image: at most `allowed` points differ
+        (a caret that blinks makes some)."""
+        path = os.path.join(REFERENCES, reference_name + ".png")
+        if WRITE_REFERENCES:
+            os.makedirs(REFERENCES, exist_ok=True)
+            picture.write(path)
+        points = picture.differences(Picture.read(path))
+        self.assertLessEqual(len(points), allowed,
+                             f"{len(points)} points differ from {reference_name}.png, "
+                             f"the first at {points[:5]}")
