@@ -1,6 +1,6 @@
-// Stage three of the text path, first half: a decimal mantissa * 10^exponent rounded to the
-// nearest double, ties to even. Only the exponents whose result can be a finite, non-zero single
-// are served; the text path settles the others without a power of ten.
+// Stage three of the text path: a decimal mantissa * 10^exponent rounded to the nearest double,
+// ties to even, where one exact floating-point operation cannot do it. Only the exponents whose
+// result can be a finite, non-zero single are served; the text path settles the others alone.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "commands/to_single.h"
 
 #include <bit>
+#include <cstring>
 
 #include "commands/text_to_single.h"
 
@@ -14,8 +15,23 @@ std::uint32_t Bits(T value) {
   return std::bit_cast<std::uint32_t>(static_cast<float>(value));
 }
 
+// The value field as one little-endian word, read in one load where the host is little-endian.
+std::uint64_t ValueField(const frame::TypedValue& arg) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t field;
+    std::memcpy(&field, arg.value, sizeof field);
+    return field;
+  } else {
+    return arg.Bits();
+  }
+}
+
 std::uint32_t SingleBitsOf(const frame::TypedValue& arg) {
-  const std::uint64_t field = arg.Bits();
+  const std::uint64_t field = ValueField(arg);
+  if (arg.type == frame::kTypeText) [[likely]] {  // what the calculate handler passes most
+    return std::bit_cast<std::uint32_t>(
+        TextToSingle(reinterpret_cast<const char*>(static_cast<std::uintptr_t>(field))));
+  }
   switch (arg.type) {
     case frame::kTypeByte:
       return Bits(static_cast<std::uint8_t>(field));
@@ -33,8 +49,6 @@ std::uint32_t SingleBitsOf(const frame::TypedValue& arg) {
       return static_cast<std::uint32_t>(field);  // the bits as they are, a NaN's payload too
     case frame::kTypeDouble:
       return Bits(std::bit_cast<double>(field));  // a NaN comes out quiet
-    case frame::kTypeText:
-      return std::bit_cast<std::uint32_t>(TextToSingle(arg.AsText()));
     default:
       return 0;  // date-time, bytes, arrays, omitted, windows and controls, unknown codes
   }
@@ -44,7 +58,11 @@ std::uint32_t SingleBitsOf(const frame::TypedValue& arg) {
 
 void ToSingle(frame::TypedValue* result, std::int32_t /*count*/, const frame::TypedValue* args) {
   const std::uint32_t bits = args != nullptr ? SingleBitsOf(args[0]) : 0;
-  for (int i = 0; i < 4; ++i) result->value[i] = static_cast<unsigned char>(bits >> (8 * i));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(result->value, &bits, sizeof bits);
+  } else {
+    for (int i = 0; i < 4; ++i) result->value[i] = static_cast<unsigned char>(bits >> (8 * i));
+  }
 }
 
 }  // namespace commands

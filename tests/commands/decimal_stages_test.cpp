@@ -1,6 +1,5 @@
-// The stages of the text path one by one: the scanner's decimal, the power table, the decimal to
-// double step (fast decision and exact comparison) against strtod, and the double to single
-// rounding against the hardware's conversion.
+// The stages of the text path one by one: the scanner's decimal, the power table, and the decimal
+// to double step (fast decision and exact comparison) against strtod.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -11,7 +10,6 @@
 
 #include "commands/decimal_scanner.h"
 #include "commands/decimal_to_double.h"
-#include "commands/double_to_single.h"
 #include "commands/midpoint_comparison.h"
 #include "commands/pow10_table.h"
 #include "tests/commands/exact_reference.h"
@@ -199,23 +197,6 @@ TEST(MidpointComparison, SignOfTheDifference) {
         << ToDecimal(c.mantissa) << "e" << c.decimal_exponent << " vs " << c.significand << "p"
         << c.binary_exponent;
   }
-}
-
-TEST(DoubleToSingle, MatchesTheHardwareConversion) {
-  std::mt19937_64 rng(4);
-  for (int i = 0; i < 2000000; ++i) {
-    std::uint64_t bits = rng() & 0x7FFFFFFFFFFFFFFFull;
-    // Around the single's ranges, with the bits below the single's last bit at their edges.
-    const std::uint64_t exponent = 1023 - 160 + rng() % 300;
-    if (i % 2 == 0) bits = (bits & 0x800FFFFFFFFFFFFFull) | (exponent << 52);
-    if (i % 4 == 1) bits = (bits & ~0x1FFFFFFFull) | (rng() % 3 == 0 ? 0x10000000 : 0);
-    if (bits >= 0x7FF0000000000001ull) continue;  // NaNs are not in the contract
-    const auto expected =
-        std::bit_cast<std::uint32_t>(static_cast<float>(std::bit_cast<double>(bits)));
-    ASSERT_EQ(DoubleToSingleBits(bits), expected) << std::hex << bits;
-  }
-  EXPECT_EQ(DoubleToSingleBits(0x7FF0000000000000ull), 0x7F800000u);
-  EXPECT_EQ(DoubleToSingleBits(0), 0u);
 }
 
 }  // namespace

@@ -193,4 +193,71 @@ float ReferenceSingle(std::string_view number) {
   return negative ? -single : single;
 }
 
+std::string FoldFullWidth(std::string_view text) {
+  std::string folded;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+      folded += text[i];
+      continue;
+    }
+    if (i + 1 == text.size()) break;
+    const auto trail = static_cast<unsigned char>(text[++i]);
+    if (lead == 0xA1 && trail == 0xA1) {
+      folded += ' ';
+    } else if (lead == 0xA1 && trail == 0xAB) {
+      folded += '~';
+    } else if (lead == 0xA1 && (trail == 0xEE || trail == 0xEF)) {
+      folded += '*';
+    } else if (lead == 0xA3 && trail >= 0xA1 && trail <= 0xFE) {
+      folded += static_cast<char>(trail - 0x80);
+    } else {
+      folded += static_cast<char>(lead);
+      folded += static_cast<char>(trail);
+    }
+  }
+  return folded;
+}
+
+std::string ExtractNumber(std::string_view folded) {
+  const auto is_digit = [&](std::size_t i) {
+    return i < folded.size() && folded[i] >= '0' && folded[i] <= '9';
+  };
+  const auto is = [&](std::size_t i, std::string_view set) {
+    return i < folded.size() && set.find(folded[i]) != std::string_view::npos;
+  };
+  std::size_t i = 0;
+  while (is(i, " \t\n\v\f\r")) ++i;
+  std::string number;
+  if (is(i, "+-")) number += folded[i++];
+  bool any_digit = false;
+  while (is_digit(i)) {
+    number += folded[i++];
+    any_digit = true;
+  }
+  if (is(i, ".")) {
+    number += folded[i++];
+    while (is_digit(i)) {
+      number += folded[i++];
+      any_digit = true;
+    }
+  }
+  if (!any_digit) return "";
+  if (is(i, "eEdD")) {
+    std::size_t j = i + 1;
+    std::string exponent = "e";
+    if (is(j, "+-")) exponent += folded[j++];
+    if (is_digit(j)) {
+      while (is_digit(j)) exponent += folded[j++];
+      number += exponent;
+    }
+  }
+  return number;
+}
+
+float ReferenceTextToSingle(std::string_view text) {
+  const std::string number = ExtractNumber(FoldFullWidth(text.substr(0, text.find('\0'))));
+  return number.empty() ? 0.0f : ReferenceSingle(number);
+}
+
 }  // namespace commands::testing

@@ -42,4 +42,16 @@ double RationalToDouble(const BigUint& num, const BigUint& den);
 // exact result to the nearest double and that to the nearest single.
 float ReferenceSingle(std::string_view number);
 
+// The folded copy of a text, by the full-width table: bytes below 0x80 as they are; a byte of
+// 0x80 or more with the byte after it, folded where the table has the pair, else both copied; a
+// lead byte before the end dropped.
+std::string FoldFullWidth(std::string_view text);
+
+// The number at the start of a folded text in the form ReferenceSingle reads ("d" exponents as
+// "e"), or "" when there is none.
+std::string ExtractNumber(std::string_view folded);
+
+// The whole text path, the plain way: fold a copy, cut out the number, compute it exactly.
+float ReferenceTextToSingle(std::string_view text);
+
 }  // namespace commands::testing

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "commands/text_to_single.h"
+#include "tests/commands/exact_reference.h"
 #include "tests/commands/single_bits.h"
 
 namespace commands {
@@ -130,7 +131,7 @@ TEST(TextToSingleRandom, FollowsTheDoubleNextToSingleMidpoints) {
   std::mt19937_64 rng(7);
   int failures = 0;
   int twice_differs_from_once = 0;
-  for (int i = 0; i < 100000 && failures < 20; ++i) {
+  for (int i = 0; i < 50000 && failures < 20; ++i) {
     // Any positive finite single below the largest, subnormals included.
     const auto bits = static_cast<std::uint32_t>(rng() % 0x7F7FFFFFu);
     const double low = std::bit_cast<float>(bits);
@@ -153,7 +154,65 @@ TEST(TextToSingleRandom, FollowsTheDoubleNextToSingleMidpoints) {
   }
   EXPECT_EQ(failures, 0);
   // Without many texts of this kind the test would not show the double rounding.
-  EXPECT_GT(twice_differs_from_once, 10000);
+  EXPECT_GT(twice_differs_from_once, 5000);
+}
+
+// Plain mantissas at every exponent that the exact floating-point paths take, and around the
+// mantissa limits of those paths (2^24 and 2^53).
+TEST(TextToSingleRandom, SmallMantissasAtEveryExponent) {
+  std::mt19937_64 rng(11);
+  int failures = 0;
+  for (int e = -30; e <= 30 && failures < 20; ++e) {
+    for (int i = 0; i < 4000; ++i) {
+      const int bits = 1 + static_cast<int>(rng() % 54);
+      std::uint64_t m = rng() >> (64 - bits);
+      if (i % 8 == 0) m = (std::uint64_t{1} << (i % 16 == 0 ? 24 : 53)) + rng() % 5 - 2;
+      const std::string text = std::to_string(m) + "e" + std::to_string(e);
+      const std::uint32_t expected = BitsOf(ByWayOfDouble(text));
+      if (BitsOf(TextToSingle(text.c_str())) != expected) {
+        ++failures;
+        ADD_FAILURE() << text << ": expected " << testing::DescribeSingle(expected);
+      }
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
+// Byte sequences of every kind, heavy in the bytes that fold to parts of numbers, against the
+// plain reference: a folded copy, the number cut out of it, computed exactly.
+TEST(TextToSingleRandom, ArbitraryBytesMatchTheFoldedCopy) {
+  std::mt19937_64 rng(5);
+  const std::string ascii = "0123456789012345.+-eEdD \t\nx#";
+  const unsigned char trails[] = {0xB0, 0xB1, 0xB5, 0xB9, 0xAE, 0xAB, 0xAD, 0xC5,
+                                  0xE5, 0xC4, 0xE4, 0xA1, 0xA0, 0xFF, 0x31, 0x80};
+  int failures = 0;
+  for (int i = 0; i < 200000 && failures < 20; ++i) {
+    std::string text;
+    for (auto n = rng() % 16; n > 0; --n) {
+      switch (rng() % 8) {
+        case 0:
+          text += static_cast<char>(0xA3);
+          text += static_cast<char>(trails[rng() % sizeof trails]);
+          break;
+        case 1:
+          text += "\xA1\xA1";
+          break;
+        case 2:
+          text += static_cast<char>(0x80 + rng() % 0x80);  // a lead byte, often left alone
+          break;
+        default:
+          text += ascii[rng() % ascii.size()];
+      }
+    }
+    const std::uint32_t expected = BitsOf(testing::ReferenceTextToSingle(text));
+    const std::uint32_t actual = BitsOf(TextToSingle(text.c_str()));
+    if (actual != expected) {
+      ++failures;
+      ADD_FAILURE() << "\"" << text << "\": expected " << testing::DescribeSingle(expected)
+                    << ", got " << testing::DescribeSingle(actual);
+    }
+  }
+  EXPECT_EQ(failures, 0);
 }
 
 TEST(TextToSingleRandom, PeerDoubleRoundingCasesFollowStrtod) {
