@@ -46,7 +46,7 @@ void* __wrap_realloc(void* block, std::size_t size) {
 #endif
 void* operator new(std::size_t size) {
   if (counting) ++allocations;
-  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  if (void* block = __real_malloc(size == 0 ? 1 : size)) return block;
   throw std::bad_alloc();
 }
 void operator delete(void* block) noexcept { std::free(block); }
@@ -193,6 +193,21 @@ int main(int argc, char** argv) {
           [method, &text](benchmark::State& state) { Run(state, method, text); });
     }
   }
+  // Shows that the counter sees both kinds of allocation: each of these reports 1 per call.
+  benchmark::RegisterBenchmark("counter check/operator new", [](benchmark::State& state) {
+    Measure(state, [] {
+      char* block = new char[64];
+      benchmark::DoNotOptimize(block);
+      delete[] block;
+    });
+  });
+  benchmark::RegisterBenchmark("counter check/malloc", [](benchmark::State& state) {
+    Measure(state, [] {
+      void* block = std::malloc(64);
+      benchmark::DoNotOptimize(block);
+      std::free(block);
+    });
+  });
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;

@@ -56,7 +56,8 @@ std::uint32_t SingleBitsOf(const frame::TypedValue& arg) {
 
 }  // namespace
 
-void ToSingle(frame::TypedValue* result, std::int32_t /*count*/, const frame::TypedValue* args) {
+void ToSingle(frame::TypedValue* result, std::int32_t /*count*/,
+              const frame::TypedValue* args) noexcept {
   const std::uint32_t bits = args != nullptr ? SingleBitsOf(args[0]) : 0;
   if constexpr (std::endian::native == std::endian::little) {
     std::memcpy(result->value, &bits, sizeof bits);

@@ -10,6 +10,7 @@ namespace commands {
 // Reads the first argument only (the count is not consulted) and writes the single's bits into
 // the low 4 bytes of the result slot, nothing else. Types it does not convert give +0; it never
 // fails and allocates nothing.
-void ToSingle(frame::TypedValue* result, std::int32_t count, const frame::TypedValue* args);
+void ToSingle(frame::TypedValue* result, std::int32_t count,
+              const frame::TypedValue* args) noexcept;
 
 }  // namespace commands

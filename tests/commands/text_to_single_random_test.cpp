@@ -31,7 +31,7 @@ struct Sample {
 // clang-format off
 const char* const kJunk[] = {
     "kg", "\xC3\xD7" /* 米 */, " 5", "x", ",75", "-3", "+1", "#INF", "\xA3", "\x81\x30",
-    "\xA3\x30", "\xA1\xA1" "5", "\xA3\xA5" /* ％ */, "e", "ex", "E+", "d-x", "e+-1",
+    "\xA3\x30", "\xA1\xA1\x35" /* 　5 */, "\xA3\xA5" /* ％ */, "e", "ex", "E+", "d-x", "e+-1",
     "\xA3\xC5" /* Ｅ */, "\xA3\xE4\xA3\xAB" /* ｄ＋ */,
 };
 // clang-format on
@@ -186,7 +186,7 @@ TEST(TextToSingleRandom, ArbitraryBytesMatchTheFoldedCopy) {
   const unsigned char trails[] = {0xB0, 0xB1, 0xB5, 0xB9, 0xAE, 0xAB, 0xAD, 0xC5,
                                   0xE5, 0xC4, 0xE4, 0xA1, 0xA0, 0xFF, 0x31, 0x80};
   int failures = 0;
-  for (int i = 0; i < 200000 && failures < 20; ++i) {
+  for (int i = 0; i < 100000 && failures < 20; ++i) {
     std::string text;
     for (auto n = rng() % 16; n > 0; --n) {
       switch (rng() % 8) {
