@@ -46,9 +46,12 @@ inline ScannedDecimal ScanDecimal(const char* text) noexcept {
   if (text == nullptr) return result;
   const auto* p = reinterpret_cast<const unsigned char*>(text);
 
-  while (fold::TakeSpace(p)) {
+  bool negative = false;
+  if (static_cast<unsigned>(p[0]) - '0' >= 10) {  // most texts start with their first digit
+    while (fold::TakeSpace(p)) {
+    }
+    negative = fold::TakeSign(p) < 0;  // no white space may follow the sign
   }
-  const bool negative = fold::TakeSign(p) < 0;  // no white space may follow the sign
 
   // Mantissa: digits with at most one point. Leading zeros are not significant; those after the
   // point only move it.

@@ -36,11 +36,6 @@ int BigUint::BitLength() const {
   return static_cast<int>(32 * (limbs_.size() - 1) + std::bit_width(limbs_.back()));
 }
 
-bool BigUint::Bit(int index) const {
-  const auto limb = static_cast<std::size_t>(index / 32);
-  return limb < limbs_.size() && ((limbs_[limb] >> (index % 32)) & 1) != 0;
-}
-
 void BigUint::MultiplyBy(std::uint32_t factor) {
   std::uint64_t carry = 0;
   for (std::uint32_t& limb : limbs_) {
@@ -88,12 +83,6 @@ void BigUint::Subtract(const BigUint& smaller) {
   }
   if (borrow != 0) throw std::logic_error("BigUint::Subtract of a larger number");
   Trim();
-}
-
-std::uint64_t BigUint::Bits(int from, int count) const {
-  std::uint64_t result = 0;
-  for (int i = count - 1; i >= 0; --i) result = (result << 1) | (Bit(from + i) ? 1 : 0);
-  return result;
 }
 
 int Compare(const BigUint& a, const BigUint& b) {

@@ -19,13 +19,10 @@ class BigUint {
 
   bool IsZero() const { return limbs_.empty(); }
   int BitLength() const;
-  bool Bit(int index) const;
   void MultiplyBy(std::uint32_t factor);
   void Add(std::uint32_t value);
   void ShiftLeft(int bits);
   void Subtract(const BigUint& smaller);
-  // The bits [from, from + count) as a number, count <= 64.
-  std::uint64_t Bits(int from, int count) const;
   friend int Compare(const BigUint& a, const BigUint& b);
 
  private:
