@@ -41,13 +41,14 @@ const unsigned char* ReadLongMantissa(const unsigned char* p, std::uint64_t head
 
 // A null text is the empty text. No number gives mantissa 0 and negative false; a mantissa of
 // zeros gives mantissa 0 with the written sign. Reads no byte past the terminating zero.
-inline ScannedDecimal ScanDecimal(const char* text) noexcept {
+// Inlined always: a call would hand the result back through memory.
+[[gnu::always_inline]] inline ScannedDecimal ScanDecimal(const char* text) noexcept {
   ScannedDecimal result{0, 0, false};
   if (text == nullptr) return result;
   const auto* p = reinterpret_cast<const unsigned char*>(text);
 
   bool negative = false;
-  if (static_cast<unsigned>(p[0]) - '0' >= 10) {  // most texts start with their first digit
+  if (!fold::IsDigit(p)) {  // most texts start with their first digit
     while (fold::TakeSpace(p)) {
     }
     negative = fold::TakeSign(p) < 0;  // no white space may follow the sign

@@ -20,12 +20,18 @@ inline constexpr unsigned char kFullWidthLead = 0xA3;  // A3 xx folds to xx - 0x
 // The digit at p, 0 to 9, advancing p past it; 10 or more, with p unchanged, for a non-digit.
 inline unsigned TakeDigit(const unsigned char*& p) {
   unsigned d = static_cast<unsigned>(p[0]) - '0';
-  if (d < 10) [[likely]] {
+  if (d < 10) {
     ++p;
   } else if (p[0] == kFullWidthLead && (d = static_cast<unsigned>(p[1]) - (0x80 + '0')) < 10) {
     p += 2;
   }
   return d;
+}
+
+// Whether a digit, in either form, starts at p.
+inline bool IsDigit(const unsigned char* p) {
+  return static_cast<unsigned>(p[0]) - '0' < 10 ||
+         (p[0] == kFullWidthLead && static_cast<unsigned>(p[1]) - (0x80 + '0') < 10);
 }
 
 // Whether the character at p is the ASCII character c (one of "!" to "~"), in either form;
