@@ -3,6 +3,7 @@
 #pragma once
 
 #include <bit>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -133,6 +134,7 @@ using CommandRoutine = void (*)(TypedValue* result, std::int32_t count, const Ty
 TypedValue CallCommand(CommandRoutine command, std::int32_t count, const TypedValue* args);
 
 template <typename... Args>
+  requires(std::same_as<Args, TypedValue> && ...)
 TypedValue CallCommand(CommandRoutine command, const Args&... args) {
   const TypedValue values[] = {args...};
   return CallCommand(command, static_cast<std::int32_t>(sizeof...(Args)), values);

@@ -234,8 +234,9 @@ int SimPlatform::ShowMessageBox(Handle owner, const char* text, const char* capt
   record.text = text != nullptr ? text : "";
   if (caption != nullptr) record.caption = caption;
   record.flags = flags;
-  Log("message-box '" + record.text + "' caption=" + (caption ? "'" + *record.caption + "'" : "null") +
-      " flags=" + std::to_string(flags));
+  if (tracing)
+    Log("message-box '" + record.text + "' caption=" +
+        (caption ? "'" + *record.caption + "'" : "null") + " flags=" + std::to_string(flags));
 
   // Task- and system-modal boxes disable every top-level window; others only their owner.
   if ((flags & box::kModalityMask) != 0) {
@@ -260,7 +261,7 @@ int SimPlatform::ShowMessageBox(Handle owner, const char* text, const char* capt
   for (Handle h : boxes[index].disabled)
     if (Widget* w = Find(h)) w->enabled = true;
   if (was_active != 0 && Find(was_active) != nullptr) ChangeActive(was_active);
-  Log("message-box-answer " + std::to_string(answer.answer));
+  if (tracing) Log("message-box-answer " + std::to_string(answer.answer));
   return answer.answer;
 }
 

@@ -325,7 +325,7 @@ Size SimPlatform::ClientSize(Handle window) {
 void SimPlatform::SetFocus(Handle control) {
   Widget* w = Find(control);
   if (w == nullptr || !w->visible || !w->enabled) return;
-  Log("set-focus " + Name(control));
+  if (tracing) Log("set-focus " + Name(control));
   const Handle top = TopLevelOf(control);
   if (top != active_) ChangeActive(top);
   ChangeFocus(control);
@@ -343,13 +343,13 @@ void SimPlatform::ChangeFocus(Handle control) {
 void SimPlatform::SetText(Handle handle, std::string_view text) {
   Widget* w = Find(handle);
   if (w == nullptr) return;
-  Log("set-text " + Name(handle) + " '" + std::string(text) + "'");
+  if (tracing) Log("set-text " + Name(handle) + " '" + std::string(text) + "'");
   w->text = std::string(text);
   w->selection = {};
 }
 
 std::string SimPlatform::GetText(Handle handle) {
-  Log("get-text " + Name(handle));
+  if (tracing) Log("get-text " + Name(handle));
   const Widget* w = Find(handle);
   return w == nullptr ? std::string() : w->text;
 }

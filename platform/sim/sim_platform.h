@@ -107,6 +107,7 @@ class SimPlatform : public Platform {
   void AnswerNextBox(BoxAnswer answer) { answers_.push_back(std::move(answer)); }
   // What the frame asked, one line per call ("show #3 no-activate").
   std::vector<std::string> trace;
+  bool tracing = true;  // benchmarks turn the trace off
   std::vector<BoxRecord> boxes;
   Heap heap;
   std::string program_file_name = "/opt/bmi/bmi";
@@ -179,7 +180,9 @@ class SimPlatform : public Platform {
   void PostQuit(int exit_code) override;
 
  private:
-  void Log(std::string line) { trace.push_back(std::move(line)); }
+  void Log(std::string line) {
+    if (tracing) trace.push_back(std::move(line));
+  }
   Handle NewHandle() { return next_handle_++; }
   Handle TopLevelOf(Handle handle) const;
   bool TakesInput(Handle handle) const;

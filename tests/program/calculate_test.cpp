@@ -123,8 +123,8 @@ TEST_F(Calculate, TheTableOfIndicesAndVerdicts) {
     SetUp();
     During([&] {
       Click(Gbk(row.height), Gbk(row.weight), [&] {
+        EXPECT_EQ(ReadsOfIndexSinceClick(), row.reads);  // before this test's own read
         EXPECT_EQ(sim().GetText(HandleOf(window::kEditBox3)), row.shown);
-        EXPECT_EQ(ReadsOfIndexSinceClick(), row.reads);
         if (row.verdict == nullptr) {
           EXPECT_EQ(sim().boxes.size(), boxes_before_click_);
         } else {
@@ -205,7 +205,7 @@ double SixDigits(float x) {
   const auto e = static_cast<std::int8_t>(static_cast<std::uint8_t>(field - 127));
   long k = static_cast<long>(static_cast<long double>(e) *
                              static_cast<long double>(0.3010299956639812));
-  char power[16];
+  char power[32];
   std::snprintf(power, sizeof power, "1e%ld", std::labs(k));
   double d = std::strtod(power, nullptr);
   const long double magnitude = std::fabs(static_cast<long double>(x));

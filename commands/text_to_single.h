@@ -1,0 +1,12 @@
+// The text path of ToSingle as a pure function: full-width folding, decimal scanning, and the
+// rounding of the decimal to the nearest double and of that double to the nearest single.
+#pragma once
+
+namespace commands {
+
+// Any byte sequence up to its terminating zero is a valid text; null is the empty text. Text
+// without a number gives +0; the result is finite or an infinity, never a NaN. The text is
+// only read, never past its terminating zero; nothing is allocated.
+float TextToSingle(const char* text) noexcept;
+
+}  // namespace commands
