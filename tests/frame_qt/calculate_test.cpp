@@ -1,0 +1,69 @@
+// The real program on the Qt backend: typed height and weight, a click on the real button, the
+// index in 编辑框3 and the verdict box, the window kept from input while the box is open, and
+// the next click once it is closed.
+#include "program/header.h"
+#include "program/routines.h"
+#include "tests/frame_qt/qt_program.h"
+#include "window/identifiers.h"
+
+namespace {
+
+class QtCalculate : public testing_support::QtProgramTest {
+ protected:
+  int RunTheProgram() { return Run(program::Header(), &program::Entry); }
+};
+
+TEST_F(QtCalculate, TheIndexAndTheVerdictOfATypedHeightAndWeight) {
+  std::string index;
+  // While the verdict is open: what the window does with a click, typing and Esc.
+  std::string height_while_open;
+  std::size_t boxes_while_open = 0;
+  answer_box_ = [&] {
+    if (boxes_.size() == 1) {
+      index = TextOf(window::kEditBox3);
+      driver().Click(HandleOf(window::kButton1));
+      driver().TypeText(HandleOf(window::kEditBox1), "9");
+      driver().PressKey(HandleOf(window::kEditBox1), "Esc");
+      height_while_open = TextOf(window::kEditBox1);
+      boxes_while_open = boxes_.size();
+    }
+    driver().ClickBoxButton("OK");
+  };
+  std::size_t boxes_after_second_click = 0;
+  OnScreen([&] {
+    driver().TypeText(MainWindow(), "1.75");
+    driver().PressKey(MainWindow(), "Tab");
+    driver().TypeText(MainWindow(), "60");
+    driver().Click(HandleOf(window::kButton1));  // returns once the box is closed
+    driver().Click(HandleOf(window::kButton1));
+    boxes_after_second_click = boxes_.size();
+    driver().PressKey(MainWindow(), "Esc");
+  });
+  EXPECT_EQ(RunTheProgram(), 0);
+
+  EXPECT_EQ(index, "19.5918");
+  ASSERT_EQ(boxes_after_second_click, 2u);
+  for (const platform::qt::BoxFacts& box : boxes_) {
+    EXPECT_EQ(box.title, "信息：");
+    EXPECT_EQ(box.text, "正常体重");
+    EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(box.icon, "none");
+    EXPECT_EQ(box.modality, "application");
+  }
+  EXPECT_EQ(boxes_while_open, 1u);  // the click on the window behind the box started nothing,
+  EXPECT_EQ(height_while_open, "1.75");  // typing reached no box, and Esc closed nothing
+}
+
+TEST_F(QtCalculate, BothBoxesEmptyGiveAnIndexThatIsNoNumberAndNoVerdict) {
+  std::string index;
+  OnScreen([&] {
+    driver().Click(HandleOf(window::kButton1));
+    index = TextOf(window::kEditBox3);
+    driver().PressKey(MainWindow(), "Esc");
+  });
+  EXPECT_EQ(RunTheProgram(), 0);
+  EXPECT_EQ(index, "1.#QNAN");
+  EXPECT_TRUE(boxes_.empty());
+}
+
+}  // namespace
