@@ -50,7 +50,7 @@ TEST_F(QtCalculate, TheIndexAndTheVerdictOfATypedHeightAndWeight) {
     EXPECT_EQ(box.icon, "none");
     EXPECT_EQ(box.modality, "application");
   }
-  EXPECT_EQ(boxes_while_open, 1u);  // the click on the window behind the box started nothing,
+  EXPECT_EQ(boxes_while_open, 1u);       // the click on the window behind the box started nothing,
   EXPECT_EQ(height_while_open, "1.75");  // typing reached no box, and Esc closed nothing
 }
 

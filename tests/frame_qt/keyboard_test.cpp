@@ -26,9 +26,8 @@ TEST_F(QtKeyboard, TheFocusStartsInTheHeightBoxAndTabCyclesTheInputBoxesAndTheBu
   });
   EXPECT_EQ(Run(), 0);
   EXPECT_EQ(seen, (std::vector<std::uint32_t>{window::kEditBox1, window::kEditBox2,
-                                              window::kButton1, window::kEditBox1,
-                                              window::kButton1, window::kEditBox2,
-                                              window::kEditBox1}));
+                                              window::kButton1, window::kEditBox1, window::kButton1,
+                                              window::kEditBox2, window::kEditBox1}));
 }
 
 TEST_F(QtKeyboard, EnterStartsNothingWhereverTheFocusIsButSpaceAndAClickPressTheButton) {
@@ -50,10 +49,9 @@ TEST_F(QtKeyboard, EnterStartsNothingWhereverTheFocusIsButSpaceAndAClickPressThe
     driver().PressKey(MainWindow(), "Esc");
   });
   EXPECT_EQ(Run(), 0);
-  EXPECT_EQ(focus, (std::vector<std::uint32_t>{window::kEditBox1, window::kEditBox1,
-                                               window::kEditBox2, window::kEditBox2,
-                                               window::kButton1, window::kButton1,
-                                               window::kButton1, window::kButton1}));
+  EXPECT_EQ(focus, (std::vector<std::uint32_t>{
+                       window::kEditBox1, window::kEditBox1, window::kEditBox2, window::kEditBox2,
+                       window::kButton1, window::kButton1, window::kButton1, window::kButton1}));
   EXPECT_EQ(height, "1.75");
   EXPECT_EQ(clicks, (std::vector<long>{0, 1, 2}));
   EXPECT_TRUE(boxes_.empty());

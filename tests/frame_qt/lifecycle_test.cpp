@@ -104,10 +104,11 @@ TEST_F(QtLifeCycle, TheExitStatusOfEveryWayTheProgramEnds) {
       ::testing::ExitedWithCode(0), Shows({"the window is gone: yes", "exit routine ran"}));
 
   // A run-time error: its box, then -1 without the exit routine.
-  EXPECT_EXIT(
-      Start(testing_support::TestHeader(), &EntryOfAMissingWindow), ::testing::ExitedWithCode(255),
-      Shows({"box \"错误\" error none OK \"运行时出错!\\r\\n\\r\\n错误信息：载入启动窗口失败\\r\\n\""},
-            {"exit routine ran"}));
+  EXPECT_EXIT(Start(testing_support::TestHeader(), &EntryOfAMissingWindow),
+              ::testing::ExitedWithCode(255),
+              Shows({"box \"错误\" error none OK "
+                     "\"运行时出错!\\r\\n\\r\\n错误信息：载入启动窗口失败\\r\\n\""},
+                    {"exit routine ran"}));
 }
 
 TEST_F(QtLifeCycle, WhileTheErrorBoxIsOpenTheWindowTakesInputButNoEventReachesAHandler) {
