@@ -76,8 +76,9 @@ unsigned char* MakeBytes(const void* data, std::size_t length) {
 std::uint32_t BlockCount(const void* block) {
   if (block == nullptr) return 0;
   const auto* bytes = static_cast<const unsigned char*>(block) + 4;
-  return static_cast<std::uint32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 |
-                                    static_cast<std::uint32_t>(bytes[3]) << 24);
+  std::uint32_t count = 0;
+  for (int i = 3; i >= 0; --i) count = count << 8 | bytes[i];
+  return count;
 }
 
 }  // namespace frame

@@ -1,7 +1,6 @@
 // Loading the main window on the in-memory window system: what is created in which order, the
 // stacking, what is shown, the order of the events, and bringing forward a window on screen.
 #include <algorithm>
-#include <regex>
 
 #include "frame/application.h"
 #include "frame/events.h"
@@ -26,19 +25,23 @@ constexpr std::uint32_t kControls[] = {window::kButton1,  window::kLabel8,   win
 
 class WindowLoad : public testing_support::SimTest {
  protected:
-  std::vector<std::string> TraceMatching(const std::string& pattern) {
+  // The trace lines that start with `prefix` and, when given, end with `suffix`.
+  std::vector<std::string> TraceMatching(const std::string& prefix,
+                                         const std::string& suffix = "") {
     std::vector<std::string> lines;
-    const std::regex re(pattern);
     for (const std::string& line : sim().trace)
-      if (std::regex_search(line, re)) lines.push_back(line);
+      if (line.starts_with(prefix) && line.ends_with(suffix)) lines.push_back(line);
     return lines;
+  }
+  long Traced(const std::string& line) {
+    return std::count(sim().trace.begin(), sim().trace.end(), line);
   }
 };
 
 TEST_F(WindowLoad, ControlsAreCreatedHiddenInReverseOrderWithChildIdentifiersInStepsOfTen) {
   sim().Queue(Input::Key(platform::key::kEscape));
   ASSERT_EQ(Run(), 0);
-  const std::vector<std::string> created = TraceMatching("^create-control");
+  const std::vector<std::string> created = TraceMatching("create-control");
   ASSERT_EQ(created.size(), 12u);
   // Last unit first: 标签1 gets 100, 按钮1 210.
   const char* expected[] = {"Label parent=#2 id=100 8,16,224x24",
@@ -88,8 +91,8 @@ TEST_F(WindowLoad, StackingFollowsTheDescriptionAndEveryControlIsShownWithoutAct
   });
   ASSERT_EQ(Run(), 0);
   EXPECT_EQ(stacking, expected);  // 按钮1 on top
-  EXPECT_EQ(TraceMatching("^show #[0-9]+ show-no-activate$").size(), 12u);
-  EXPECT_EQ(TraceMatching("^show #2 show$").size(), 1u);
+  EXPECT_EQ(TraceMatching("show #", " show-no-activate").size(), 12u);
+  EXPECT_EQ(Traced("show #2 show"), 1);
 }
 
 TEST_F(WindowLoad, CreatedRunsWhenEveryUnitExistsAndBeforeTheWindowIsVisible) {
@@ -128,9 +131,9 @@ TEST_F(WindowLoad, LoadingAWindowOnScreenAgainCreatesNothingAndBringsItForward) 
     sim().Queue(Input::Key(platform::key::kEscape));
   });
   ASSERT_EQ(Run(), 0);
-  EXPECT_EQ(TraceMatching("^create-top-level").size(), 1u);
-  EXPECT_EQ(TraceMatching("^create-control").size(), 12u);
-  EXPECT_EQ(TraceMatching("^show #2 restore$").size(), 1u);
+  EXPECT_EQ(TraceMatching("create-top-level").size(), 1u);
+  EXPECT_EQ(TraceMatching("create-control").size(), 12u);
+  EXPECT_EQ(Traced("show #2 restore"), 1);
 }
 
 TEST_F(WindowLoad, AnUnboundEventReturnsZeroAndShowsNothing) {

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
-#include <regex>
 
 #include "frame/services.h"
 #include "platform/platform.h"
