@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -118,6 +119,7 @@ int ShowMessageBox(Context& context, QWidget* owner, const char* text, const cha
   for (const Choice& choice : choices) {
     QAbstractButton* button = box.addButton(choice.button);
     button->setText(QString::fromUtf8(CaptionOf(choice.button)));
+    button->setIcon(QIcon());  // plain captions, as the desktop's own boxes have them
     answers.emplace_back(button, choice.answer);
   }
   const std::size_t default_index = (flags & box::kDefaultButtonMask) >> 8;
