@@ -15,6 +15,7 @@ class EditArea : public QPlainTextEdit, public EditBox {
   QWidget* AsWidget() override { return this; }
   bool MultiLine() const override { return true; }
   void ApplyStyle(const EditStyle& style) override;
+  const EditStyle& AppliedStyle() const override { return style_; }
   std::string Text() override;
   void SetText(std::string_view gbk) override;
   Selection GetSelection() override;

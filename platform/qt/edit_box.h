@@ -19,6 +19,8 @@ class EditBox {
   virtual QWidget* AsWidget() = 0;
   virtual bool MultiLine() const = 0;
   virtual void ApplyStyle(const EditStyle& style) = 0;
+  // The style last applied, including what shows only in how input is taken.
+  virtual const EditStyle& AppliedStyle() const = 0;
   virtual std::string Text() = 0;
   virtual void SetText(std::string_view gbk) = 0;
   virtual Selection GetSelection() = 0;

@@ -16,6 +16,7 @@ class LineEdit : public QLineEdit, public EditBox {
   QWidget* AsWidget() override { return this; }
   bool MultiLine() const override { return false; }
   void ApplyStyle(const EditStyle& style) override;
+  const EditStyle& AppliedStyle() const override { return style_; }
   std::string Text() override;
   void SetText(std::string_view gbk) override;
   Selection GetSelection() override;

@@ -21,6 +21,7 @@
 
 #include "platform/qt/backend.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/edit_box.h"
 #include "platform/qt/label_surface.h"
 
 namespace platform::qt {
@@ -208,6 +209,12 @@ std::vector<Handle> Driver::StackingOrder(Handle parent) {
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (const Handle handle = platform_.context().handles.HandleOf(*it)) order.push_back(handle);
   return order;
+}
+
+EditStyle Driver::AppliedEditStyle(Handle edit) {
+  QWidget* widget = WidgetOf(platform_, edit);
+  EditBox* box = widget != nullptr ? AsEditBox(widget) : nullptr;
+  return box != nullptr ? box->AppliedStyle() : EditStyle{};
 }
 
 WidgetFacts Driver::Facts(Handle handle) {

@@ -106,6 +106,8 @@ class Driver {
   // Our children of `parent`, topmost first.
   std::vector<Handle> StackingOrder(Handle parent);
   WidgetFacts Facts(Handle handle);
+  // The style the backend applied to an edit box (the default style for any other handle).
+  EditStyle AppliedEditStyle(Handle edit);
   WindowFacts Window(Handle window);
 
   // The message box on screen.
