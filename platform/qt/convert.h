@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QRect>
 #include <QSize>
+#include <Qt>
 
 #include "platform/types.h"
 
@@ -16,5 +17,23 @@ inline Size FromQSize(const QSize& s) { return Size{s.width(), s.height()}; }
 // Colours are 0x00BBGGRR on our side.
 inline QColor ToQColor(Color c) { return QColor(Red(c), Green(c), Blue(c)); }
 inline Color FromQColor(const QColor& c) { return Rgb(c.red(), c.green(), c.blue()); }
+
+inline Qt::Alignment ToQtAlignment(HorizontalAlignment alignment) {
+  switch (alignment) {
+    case HorizontalAlignment::kLeft: return Qt::AlignLeft;
+    case HorizontalAlignment::kCenter: return Qt::AlignHCenter;
+    case HorizontalAlignment::kRight: return Qt::AlignRight;
+  }
+  return Qt::AlignLeft;
+}
+
+inline Qt::Alignment ToQtAlignment(VerticalAlignment alignment) {
+  switch (alignment) {
+    case VerticalAlignment::kTop: return Qt::AlignTop;
+    case VerticalAlignment::kCenter: return Qt::AlignVCenter;
+    case VerticalAlignment::kBottom: return Qt::AlignBottom;
+  }
+  return Qt::AlignTop;
+}
 
 }  // namespace platform::qt

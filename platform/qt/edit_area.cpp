@@ -65,17 +65,7 @@ void EditArea::ApplyStyle(const EditStyle& style) {
   // Without a horizontal scroll bar the lines wrap at the box's width.
   setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
   QTextOption option = document()->defaultTextOption();
-  switch (style.alignment) {
-    case HorizontalAlignment::kLeft:
-      option.setAlignment(Qt::AlignLeft);
-      break;
-    case HorizontalAlignment::kCenter:
-      option.setAlignment(Qt::AlignHCenter);
-      break;
-    case HorizontalAlignment::kRight:
-      option.setAlignment(Qt::AlignRight);
-      break;
-  }
+  option.setAlignment(ToQtAlignment(style.alignment));
   document()->setDefaultTextOption(option);
 }
 

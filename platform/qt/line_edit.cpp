@@ -18,22 +18,6 @@
 #include "platform/qt/text.h"
 
 namespace platform::qt {
-namespace {
-
-Qt::Alignment HorizontalOf(HorizontalAlignment alignment) {
-  switch (alignment) {
-    case HorizontalAlignment::kLeft:
-      return Qt::AlignLeft;
-    case HorizontalAlignment::kCenter:
-      return Qt::AlignHCenter;
-    case HorizontalAlignment::kRight:
-      return Qt::AlignRight;
-  }
-  return Qt::AlignLeft;
-}
-
-}  // namespace
-
 bool IsTypedCharacter(const QKeyEvent& event) {
   const QString text = event.text();
   if (text.isEmpty()) return false;
@@ -77,7 +61,7 @@ void LineEdit::ApplyStyle(const EditStyle& style) {
   } else {
     setStyleSheet(QString());
   }
-  setAlignment(HorizontalOf(style.alignment) | Qt::AlignVCenter);
+  setAlignment(ToQtAlignment(style.alignment) | Qt::AlignVCenter);
 }
 
 std::string LineEdit::Text() { return ToGbk(text()); }

@@ -7,33 +7,6 @@
 #include "platform/qt/text.h"
 
 namespace platform::qt {
-namespace {
-
-int HorizontalFlag(HorizontalAlignment alignment) {
-  switch (alignment) {
-    case HorizontalAlignment::kLeft:
-      return Qt::AlignLeft;
-    case HorizontalAlignment::kCenter:
-      return Qt::AlignHCenter;
-    case HorizontalAlignment::kRight:
-      return Qt::AlignRight;
-  }
-  return Qt::AlignLeft;
-}
-
-int VerticalFlag(VerticalAlignment alignment) {
-  switch (alignment) {
-    case VerticalAlignment::kTop:
-      return Qt::AlignTop;
-    case VerticalAlignment::kCenter:
-      return Qt::AlignVCenter;
-    case VerticalAlignment::kBottom:
-      return Qt::AlignBottom;
-  }
-  return Qt::AlignTop;
-}
-
-}  // namespace
 
 QtPainter::QtPainter(QPainter& painter, const QRegion& allowed) : painter_(painter) {
   painter_.setClipRegion(allowed);
@@ -49,14 +22,14 @@ void QtPainter::Fill(const Rect& rect, Color color) {
 void QtPainter::DrawText(const Rect& rect, std::string_view text, const Font& font, Color color,
                          const TextFormat& format) {
   QString shown = FromGbk(text);
-  int flags = Qt::TextDontClip | HorizontalFlag(format.horizontal);
+  int flags = Qt::TextDontClip | static_cast<int>(ToQtAlignment(format.horizontal));
   if (format.word_wrap) {
     // CR LF (or a lone CR or LF) starts a new line; lines start at the top.
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     flags |= Qt::TextWordWrap | Qt::AlignTop;
   } else {
-    flags |= Qt::TextSingleLine | VerticalFlag(format.vertical);
+    flags |= Qt::TextSingleLine | static_cast<int>(ToQtAlignment(format.vertical));
   }
   painter_.setFont(ToQFont(font));
   painter_.setPen(ToQColor(color));

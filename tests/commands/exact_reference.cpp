@@ -182,6 +182,15 @@ float ReferenceSingle(std::string_view number) {
   return negative ? -single : single;
 }
 
+std::string ToFullWidth(std::string_view ascii) {
+  std::string text;
+  for (const char c : ascii) {
+    text += '\xA3';
+    text += static_cast<char>(static_cast<unsigned char>(c) + 0x80);
+  }
+  return text;
+}
+
 std::string FoldFullWidth(std::string_view text) {
   std::string folded;
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -43,6 +43,8 @@ float ReferenceSingle(std::string_view number);
 // 0x80 or more with the byte after it, folded where the table has the pair, else both copied; a
 // lead byte before the end dropped.
 std::string FoldFullWidth(std::string_view text);
+// The other way: the full-width form of every printable ASCII character of `ascii`.
+std::string ToFullWidth(std::string_view ascii);
 
 // The number at the start of a folded text in the form ReferenceSingle reads ("d" exponents as
 // "e"), or "" when there is none.

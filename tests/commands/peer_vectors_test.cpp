@@ -3,6 +3,8 @@
 // scanned exponent is inside the power table, the double step must give that double.
 #include <gtest/gtest.h>
 
+#include "tests/commands/exact_reference.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,6 +19,7 @@ namespace commands {
 namespace {
 
 using testing::BitsOf;
+using testing::ToFullWidth;
 
 // The rows of a tab-separated file with a header, by column name.
 class Table {
@@ -52,14 +55,6 @@ class Table {
   std::vector<std::string> names_;
 };
 
-std::string FullWidth(const std::string& ascii) {
-  std::string text;
-  for (const char c : ascii) {
-    text += '\xA3';
-    text += static_cast<char>(static_cast<unsigned char>(c) + 0x80);
-  }
-  return text;
-}
 
 // Returns the number of rows checked.
 int CheckVectors(const std::string& path) {
@@ -77,7 +72,7 @@ int CheckVectors(const std::string& path) {
     const std::pair<std::string, std::uint32_t> forms[] = {
         {text, expected},
         {"-" + text, expected ^ 0x80000000u},
-        {FullWidth(text), expected},
+        {ToFullWidth(text), expected},
     };
     for (const auto& [form, bits] : forms) {
       const std::uint32_t actual = BitsOf(TextToSingle(form.c_str()));

@@ -18,6 +18,7 @@ namespace commands {
 namespace {
 
 using testing::BitsOf;
+using testing::ToFullWidth;
 using testing::ReferenceSingle;
 
 std::string Repeat(const std::string& piece, std::size_t times) {
@@ -27,15 +28,6 @@ std::string Repeat(const std::string& piece, std::size_t times) {
   return result;
 }
 
-// The full-width form of an ASCII number.
-std::string FullWidth(const std::string& ascii) {
-  std::string text;
-  for (const char c : ascii) {
-    text += '\xA3';
-    text += static_cast<char>(static_cast<unsigned char>(c) + 0x80);
-  }
-  return text;
-}
 
 void ExpectAsReference(const std::string& text, const std::string& ascii) {
   const std::uint32_t expected = BitsOf(ReferenceSingle(ascii));
@@ -124,7 +116,7 @@ TEST(TextToSingleLimits, LongMantissasMatchTheReference) {
       const int limit = limits[below(3)];
       ascii += "e" + std::to_string(below(2 * limit + 1) - limit);
     }
-    ExpectAsReference(below(4) == 0 ? FullWidth(ascii) : ascii, ascii);
+    ExpectAsReference(below(4) == 0 ? ToFullWidth(ascii) : ascii, ascii);
     if (HasFailure()) return;
   }
 }
