@@ -64,9 +64,7 @@ void InitProgram() {
   const ProgramPath path = SplitProgramPath(platform.ProgramFileName());
   app.program_directory = path.directory;
   app.program_file_name = path.file_name;
-  app.program_directory_slash =
-      path.directory.empty() || path.directory.back() == '/' ? path.directory
-                                                              : path.directory + "/";
+  app.program_directory_slash = path.DirectoryWithSlash();
   platform.SetCurrentDirectory(app.program_directory);  // a failure is ignored
 
   if (app.version != 0) app.owner_window = platform.CreateOwnerWindow();

@@ -24,6 +24,10 @@ void RegisterExitRoutine(Routine routine);
 struct ProgramPath {
   std::string directory;  // "/" for a program in the root directory, empty with no '/' at all
   std::string file_name;
+  // The directory with exactly one trailing '/' (empty stays empty).
+  std::string DirectoryWithSlash() const {
+    return directory.empty() || directory.back() == '/' ? directory : directory + "/";
+  }
 };
 ProgramPath SplitProgramPath(const std::string& full_name);
 

@@ -14,10 +14,8 @@ int RunProgram(const ProgramHeader& header, ProgramEntry entry) {
   app.header = &header;
   // Critical-error and open-file boxes do not exist here; the directory with its slash is known
   // before the entry runs.
-  const ProgramPath path = SplitProgramPath(platform::Current().ProgramFileName());
-  app.program_directory_slash = path.directory.empty() || path.directory.back() == '/'
-                                    ? path.directory
-                                    : path.directory + "/";
+  app.program_directory_slash =
+      SplitProgramPath(platform::Current().ProgramFileName()).DirectoryWithSlash();
   const int result = entry();
   CleanUpFrame(0);
   return result;
