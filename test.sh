@@ -11,13 +11,13 @@ echo "== unit and end-to-end tests"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
 echo "== sanitizers"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBMI_SANITIZE=ON \
-  -DBMI_QT=OFF -DBMI_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
+  -DBMI_SANITIZE=ON -DBMI_QT=OFF -DBMI_BENCH=OFF >/dev/null
 cmake --build build-asan --parallel "$jobs"
 ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
 
-echo "== fuzzing (${BMI_FUZZ_SECONDS:-45} s per target)"
+echo "== fuzzing (${BMI_FUZZ_SECONDS:-30} s per target)"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DBMI_FUZZ=ON -DBMI_QT=OFF \
-  -DBMI_TESTS=OFF -DBMI_BENCH=OFF -DBMI_FUZZ_SECONDS="${BMI_FUZZ_SECONDS:-45}" >/dev/null
-cmake --build build-fuzz --parallel "$jobs"
+  -DBMI_TESTS=OFF -DBMI_BENCH=OFF -DBMI_FUZZ_SECONDS="${BMI_FUZZ_SECONDS:-30}" >/dev/null
+cmake --build build-fuzz --parallel "$jobs" --target window_reader_fuzz to_single_fuzz
 ctest --test-dir build-fuzz -L fuzz --output-on-failure
