@@ -111,8 +111,13 @@ std::size_t FormatGeneralNumber(double v, int digits, char* out) {
     ++exponent;
   }
 
+  return static_cast<std::size_t>(p - out) + LayOutDigits(kept, digits, exponent, p);
+}
+
+std::size_t LayOutDigits(std::uint64_t kept, int digits, int exponent, char* out) {
   // The significant digits without trailing zeros, then the text around them. Runs are copied
   // 17 bytes at a time, whatever their length, and the pointer moves by the length.
+  char* p = out;
   char digit_buffer[24 + 17];
   WriteDigits(kept, digits, digit_buffer);
   std::memset(digit_buffer + 24, '0', 17);
