@@ -87,11 +87,14 @@ std::size_t FormatSingleShort(float x, char* out) {
   // one power of ten further gives [10^5, 2 * 10^5).
   int q = FloorLog10OfPowerOfTwo(field - 127) - 5;
   Fixed scaled = Scale(m, b, -q);
-  if (scaled.integer >= 1000000) scaled = Scale(m, b, -++q);
-  if (scaled.fraction - (kHalf - kNearHalf) < 2 * kNearHalf) return 0;
-  std::uint64_t n = scaled.integer + (scaled.fraction >> 63);  // halves up
+  if (scaled.integer >= 1000000) {
+    ++q;
+    scaled = Scale(m, b, -q);
+  }
+  if (scaled.fraction - (kHalf - kNearHalf) < 2 * kNearHalf) return 0;  // the full steps decide
+  std::uint64_t n = scaled.integer + (scaled.fraction >> 63);           // halves up
   int exponent = q + 5;
-  if (n == 1000000) {
+  if (n == 1000000) {  // 999999.5 and above carry into a seventh digit
     n = 100000;
     ++exponent;
   }
