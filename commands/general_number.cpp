@@ -86,33 +86,13 @@ std::size_t Special(std::uint64_t bits, char* out) {
   return length + Put(out + length, text);
 }
 
-}  // namespace
-
-std::size_t FormatGeneralNumber(double v, int digits, char* out) {
-  const auto bits = std::bit_cast<std::uint64_t>(v);
-  if (((bits >> 52) & 0x7FF) == 0x7FF) return Special(bits, out);
-  char* p = out;
-  if ((bits >> 63) != 0) *p++ = '-';
-  if ((bits << 1) == 0) {
-    *p++ = '0';
-    return static_cast<std::size_t>(p - out);
-  }
-
-  // Second rounding: from the 17 digits to `digits`, looking only at the 17-digit string.
-  const Decimal17 decimal =
-      RoundTo17Digits(std::bit_cast<double>(bits & ~(std::uint64_t{1} << 63)));
-  const std::uint64_t divisor = kPowers[17 - digits];
-  std::uint64_t kept = DivideByPowerOfTen(decimal.digits, 17 - digits);
-  int exponent = decimal.exponent;
-  const std::uint64_t rest = decimal.digits - kept * divisor;
-  kept += static_cast<std::uint64_t>(divisor > 1 && rest >= divisor / 2);  // halves up
-  if (kept == kPowers[digits]) {
-    kept = kPowers[digits - 1];
-    ++exponent;
-  }
-
+// LayOutDigits, kept inside FormatGeneralNumber as well: a call there costs the doubles about ten
+// instructions.
+[[gnu::always_inline]] inline std::size_t LayOut(std::uint64_t kept, int digits, int exponent,
+                                                 char* out) {
   // The significant digits without trailing zeros, then the text around them. Runs are copied
   // 17 bytes at a time, whatever their length, and the pointer moves by the length.
+  char* p = out;
   char digit_buffer[24 + 17];
   WriteDigits(kept, digits, digit_buffer);
   std::memset(digit_buffer + 24, '0', 17);
@@ -150,6 +130,38 @@ std::size_t FormatGeneralNumber(double v, int digits, char* out) {
     }
   }
   return static_cast<std::size_t>(p - out);
+}
+
+}  // namespace
+
+std::size_t FormatGeneralNumber(double v, int digits, char* out) {
+  const auto bits = std::bit_cast<std::uint64_t>(v);
+  if (((bits >> 52) & 0x7FF) == 0x7FF) return Special(bits, out);
+  char* p = out;
+  if ((bits >> 63) != 0) *p++ = '-';
+  if ((bits << 1) == 0) {
+    *p++ = '0';
+    return static_cast<std::size_t>(p - out);
+  }
+
+  // Second rounding: from the 17 digits to `digits`, looking only at the 17-digit string.
+  const Decimal17 decimal =
+      RoundTo17Digits(std::bit_cast<double>(bits & ~(std::uint64_t{1} << 63)));
+  const std::uint64_t divisor = kPowers[17 - digits];
+  std::uint64_t kept = DivideByPowerOfTen(decimal.digits, 17 - digits);
+  int exponent = decimal.exponent;
+  const std::uint64_t rest = decimal.digits - kept * divisor;
+  kept += static_cast<std::uint64_t>(divisor > 1 && rest >= divisor / 2);  // halves up
+  if (kept == kPowers[digits]) {
+    kept = kPowers[digits - 1];
+    ++exponent;
+  }
+
+  return static_cast<std::size_t>(p - out) + LayOut(kept, digits, exponent, p);
+}
+
+std::size_t LayOutDigits(std::uint64_t kept, int digits, int exponent, char* out) {
+  return LayOut(kept, digits, exponent, out);
 }
 
 }  // namespace commands

@@ -6,7 +6,7 @@
 
 #include "commands/date_time_text.h"
 #include "commands/general_number.h"
-#include "commands/six_digit_rounding.h"
+#include "commands/single_text.h"
 
 namespace commands {
 namespace {
@@ -57,7 +57,7 @@ std::size_t FormatValueText(const frame::TypedValue& v, char* buffer) {
       length = PutSigned(v.AsLong(), buffer);
       break;
     case frame::kTypeSingle:
-      length = FormatGeneralNumber(RoundToSixDigits(v.AsSingle()), 6, buffer);
+      length = FormatSingle(v.AsSingle(), buffer);
       break;
     case frame::kTypeDouble:
       length = FormatGeneralNumber(v.AsDouble(), 13, buffer);
