@@ -8,4 +8,9 @@ function(bmi_warnings target)
   if(BMI_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-error=maybe-uninitialized)
   endif()
+  # GCC 12 at -O3 reports overlapping copies inside std::string's own concatenation (a known
+  # false positive of its -Wrestrict); no code of ours copies with restrict semantics.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
