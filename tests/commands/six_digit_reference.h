@@ -19,7 +19,7 @@ inline const double* PowersOfTenFromText() {
   static const double* table = [] {
     static double powers[39];
     for (int i = 0; i < 39; ++i) {
-      char text[8];
+      char text[16];
       std::snprintf(text, sizeof text, "1e%d", i);
       powers[i] = std::strtod(text, nullptr);
     }
