@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev libfast-float-dev libfmt-dev
   clang libclang-rt-14-dev
-  xvfb xdotool x11-utils imagemagick fonts-wqy-microhei
+  python3 xvfb xdotool x11-utils imagemagick fonts-wqy-microhei
 )
 
 missing=()
