@@ -47,15 +47,20 @@ float ReadNumber(std::uint32_t box, bool* number = nullptr) {
   return single.AsSingle();
 }
 
-// x - threshold with a 64-bit significand, compared with a tolerance.
+// x - threshold with a 64-bit significand, and a tolerance to compare it with.
+Extended Difference(float x, std::size_t threshold) {
+  return Extended::FromFloat(x) - Extended::FromDouble(ConstantNumber(threshold));
+}
+Extended Tolerance(std::size_t tolerance) {
+  return Extended::FromDouble(ConstantNumber(tolerance));
+}
+
 bool Above(float x, std::size_t threshold, std::size_t tolerance) {
-  const Extended d = Extended::FromFloat(x) - Extended::FromDouble(ConstantNumber(threshold));
-  return d > Extended::FromDouble(ConstantNumber(tolerance));
+  return Difference(x, threshold) > Tolerance(tolerance);
 }
 
 bool AtLeast(float x, std::size_t threshold, std::size_t tolerance) {
-  const Extended d = Extended::FromFloat(x) - Extended::FromDouble(ConstantNumber(threshold));
-  return d >= Extended::FromDouble(ConstantNumber(tolerance));
+  return Difference(x, threshold) >= Tolerance(tolerance);
 }
 
 void Show(std::size_t verdict) {

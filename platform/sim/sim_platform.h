@@ -121,12 +121,10 @@ class SimPlatform : public Platform {
   Widget* Find(Handle handle);
   // Handles of the live widgets of a kind, in creation order.
   std::vector<Handle> TopLevels() const;
-  Handle Active() const { return active_; }
   // Paints a widget the way the toolkit would on an expose, and returns what was drawn.
   std::vector<PaintCall> PaintNow(Handle handle);
   // Plays one scripted input at once (outside the loop).
   void Play(const Input& input);
-  bool toolkit_initialized() const { return toolkit_initialized_; }
 
   // --- Platform -------------------------------------------------------------------------------
   void* HeapAllocate(std::size_t size) override { return heap.Allocate(size); }
