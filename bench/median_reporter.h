@@ -1,0 +1,54 @@
+// The console reporter of the conversion benchmarks, keeping each benchmark's time per call (the
+// median when repeated) so that the ratios of one run can be printed at its end.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+class MedianReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const std::string name = run.run_name.str();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        times_[name] = run.GetAdjustedCPUTime();
+        medians_[name] = true;
+      } else if (run.run_type == Run::RT_Iteration && !medians_[name]) {
+        times_[name] = run.GetAdjustedCPUTime();
+      }
+    }
+  }
+
+  // The time per call of the benchmark of that name, in ns; false if it did not run.
+  bool Time(const std::string& name, double& ns) const {
+    const auto found = times_.find(name);
+    if (found == times_.end()) return false;
+    ns = found->second;
+    return true;
+  }
+
+ private:
+  std::map<std::string, double> times_;
+  std::map<std::string, bool> medians_;
+};
+
+// The arguments with the defaults of these benchmarks in front, which later ones override:
+// repetitions run interleaved in random order, so that a noisy moment of the machine falls on
+// every contender alike, and only their aggregates are shown.
+inline std::vector<char*> WithDefaults(int argc, char** argv) {
+  static char repetitions[] = "--benchmark_repetitions=5";
+  static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+  static char aggregates[] = "--benchmark_report_aggregates_only=true";
+  std::vector<char*> args{argv[0], repetitions, interleaving, aggregates};
+  for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+  args.push_back(nullptr);
+  return args;
+}
+
+}  // namespace bench
