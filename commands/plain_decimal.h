@@ -15,7 +15,7 @@ inline constexpr double kInversePowers[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1
 
 }  // namespace plain_detail
 
-// The most digits a plain decimal has: below 10^7 a mantissa is exact in a single.
+// The most digits a plain decimal has.
 inline constexpr int kPlainDecimalDigits = 7;
 
 // When the (not null) text starts with a plain decimal, writes its value rounded as the full path
@@ -25,9 +25,15 @@ inline constexpr int kPlainDecimalDigits = 7;
 // in either form. Anything else, a sign or white space in front among them, returns false and
 // leaves the text to the full path.
 //
-// Why the value is the full path's: the number is m * 10^-k with m < 10^7 < 2^24 and k <= 7,
-// both exact in a single, and one single division rounds it as the full path's two roundings
-// (to double, then to single) do while 10^k < 2^29 (text_to_single.cpp gives the argument).
+// Why the value is the full path's: the number is v = m / 10^k with m < 10^7 and k <= 7, and the
+// full path gives the single nearest v (text_to_single.cpp: its two roundings act as one while
+// 10^k < 2^29). Here m is exact in a double, 10^-k is rounded once and the product once, so the
+// double lies within 2^-51 v of v. A single midpoint M next to v, 2^E <= v < 2^(E+1), is an odd
+// multiple of 2^(E-24) or of 2^(E-25), so (v - M) 10^k 2^j is an integer for j = 24 - E or
+// 25 - E. It is not 0: m 2^j has more factors of 2 than 10^k has, as j > k (v < 10^(7-k)). So
+// |v - M| >= 2^(E-25) / 10^k > 2^-50 v: no midpoint lies between v and the double, and both
+// round to the same single.
+//
 // Reads a second byte only behind a non-zero first byte, so never past the terminating zero.
 [[gnu::always_inline]] inline bool PlainDecimalToSingle(const char* text, float& single) {
   const auto* p = reinterpret_cast<const unsigned char*>(text);
