@@ -1,33 +1,48 @@
 // The one platform the process runs on.
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/platform.h"
 
 namespace platform {
+
+constinit Platform* detail::installed = nullptr;
+
 namespace {
-std::unique_ptr<Platform>& Slot() {
-  static std::unique_ptr<Platform> platform;
-  return platform;
+// Owns the installed platform; what Current() reads follows it, also at the process's end.
+struct Owner {
+  std::unique_ptr<Platform> platform;
+  ~Owner() {
+    platform.reset();
+    detail::installed = nullptr;
+  }
+};
+Owner& Slot() {
+  static Owner owner;
+  return owner;
 }
 }  // namespace
 
-Platform& Current() {
-  if (!Slot()) {
-    std::fputs("bmi: no platform installed\n", stderr);
-    std::abort();
-  }
-  return *Slot();
+void detail::NoPlatformInstalled() {
+  std::fputs("bmi: no platform installed\n", stderr);
+  std::abort();
 }
 
-void Install(std::unique_ptr<Platform> platform) { Slot() = std::move(platform); }
+void Install(std::unique_ptr<Platform> platform) {
+  // The new one is current while the old one goes, as it was before.
+  detail::installed = platform.get();
+  Slot().platform = std::move(platform);
+}
 
 void ExitProcess(int exit_code) {
   Current().ExitProcess(exit_code);
   std::abort();  // a backend's ExitProcess does not come back
 }
 
-std::unique_ptr<Platform> Uninstall() { return std::move(Slot()); }
+std::unique_ptr<Platform> Uninstall() {
+  detail::installed = nullptr;
+  return std::move(Slot().platform);
+}
 
 }  // namespace platform
