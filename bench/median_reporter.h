@@ -12,6 +12,9 @@ namespace bench {
 
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
+  // Without colours: the output is read from logs as often as from a terminal.
+  MedianReporter() : ConsoleReporter(OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
