@@ -58,6 +58,7 @@ inline constexpr int kPlainDecimalDigits = 7;
         mantissa = mantissa * 10 + d;
         p += 2;
       } while (p[0] == 0xA3 && (d = p[1] - 0xB0u) < 10);
+      if (p[0] == 0) break;  // the end of the text, where a box's digits end
       continue;
     }
     // Not a digit: the point, or the end of the number. Folded to ASCII, A3 xx is xx - 0x80
