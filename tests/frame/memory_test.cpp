@@ -96,7 +96,7 @@ TEST_F(Memory, BlocksOfEverySizeKeepTheirBytesAndAllComeBack) {
     EXPECT_EQ(sim().heap.Outstanding(), 201u);
     for (std::size_t size = 0; size <= 200; ++size) {
       const std::vector<unsigned char> expected(size, static_cast<unsigned char>(size));
-      EXPECT_EQ(std::memcmp(blocks[size], expected.data(), size), 0) << size;
+      EXPECT_EQ(std::vector<unsigned char>(blocks[size], blocks[size] + size), expected) << size;
     }
     // Every third block, then the rest, so that the free lists are not in the order given.
     for (std::size_t i = 0; i < blocks.size(); i += 3) frame::FreeMemory(blocks[i]);
