@@ -41,14 +41,15 @@ class MedianReporter : public benchmark::ConsoleReporter {
   std::map<std::string, bool> medians_;
 };
 
-// The arguments with the defaults of these benchmarks in front, which later ones override:
-// repetitions run interleaved in random order, so that a noisy moment of the machine falls on
-// every contender alike, and only their aggregates are shown.
+// The arguments with the defaults of these benchmarks in front, which later ones override: many
+// short repetitions, run interleaved in random order, so that a slow spell of a shared machine
+// falls on every contender alike and the medians leave it out; only the aggregates are shown.
 inline std::vector<char*> WithDefaults(int argc, char** argv) {
-  static char repetitions[] = "--benchmark_repetitions=5";
+  static char repetitions[] = "--benchmark_repetitions=15";
+  static char min_time[] = "--benchmark_min_time=0.1";
   static char interleaving[] = "--benchmark_enable_random_interleaving=true";
   static char aggregates[] = "--benchmark_report_aggregates_only=true";
-  std::vector<char*> args{argv[0], repetitions, interleaving, aggregates};
+  std::vector<char*> args{argv[0], repetitions, min_time, interleaving, aggregates};
   for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
   args.push_back(nullptr);
   return args;
