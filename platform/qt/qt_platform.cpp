@@ -13,6 +13,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/process.h"
+#include "platform/qt/toolkit_start.h"
 #include "platform/qt/top_level.h"
 
 namespace platform::qt {
@@ -47,7 +48,7 @@ void QtPlatform::ExitProcess(int exit_code) { EndProcess(exit_code); }
 bool QtPlatform::InitializeToolkit() {
   if (attached_) return false;
   if (QCoreApplication::instance() == nullptr) {
-    app_ = std::make_unique<Application>(argc_, argv_);
+    app_ = StartApplication(argc_, argv_);
   } else if (QCoreApplication::instance() != app_.get()) {
     Attach();  // someone else's application: used, never torn down by us
     return false;
