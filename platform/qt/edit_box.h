@@ -36,9 +36,14 @@ EditBox* CreateEditBox(Context& context, Handle handle, const EditStyle& style, 
 // What the user may enter when the style sets no limit.
 inline constexpr int kToolkitLimit = 30000;
 
-// The part of `entered` that goes in: the longest start whose characters all have a GBK form and
-// that keeps the text within `limit` bytes (0: kToolkitLimit) when `kept_bytes` bytes stay. The
-// case conversion of the style is applied first.
+// The part of `entered` that goes in: control characters the box would not show are dropped and
+// the case conversion of the style is applied, then the longest start whose characters all have a
+// GBK form and that keeps the text within `limit` bytes (0: kToolkitLimit) when `kept_bytes` bytes
+// stay.
 QString FittingPart(QString entered, int kept_bytes, const EditStyle& style);
+
+// What a single-line box takes of a text put in whole (pasted, set by assistive technology): the
+// text up to its first line break or tab.
+QString FirstLineOf(const QString& entered);
 
 }  // namespace platform::qt

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <algorithm>
 #include <limits>
 
@@ -135,11 +134,24 @@ void LineEdit::Enter(const QString& entered) {
 }
 
 void LineEdit::Paste(QClipboard::Mode mode) {
-  QString pasted = QGuiApplication::clipboard()->text(mode);
-  // A single line takes the text up to its first line break.
-  const qsizetype line_end = pasted.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-  if (line_end >= 0) pasted.truncate(line_end);
-  Enter(pasted);
+  Enter(FirstLineOf(QGuiApplication::clipboard()->text(mode)));
+}
+
+bool LineEdit::TakesInput() const { return isEnabled() && !isReadOnly(); }
+
+void LineEdit::EnterAt(qsizetype from, qsizetype to, const QString& entered) {
+  if (!TakesInput()) return;
+  const qsizetype size = text().size();
+  from = std::clamp<qsizetype>(from, 0, size);
+  to = std::clamp<qsizetype>(to, from, size);
+  kept_.reset();
+  setSelection(static_cast<int>(from), static_cast<int>(to - from));
+  const QString line = FirstLineOf(entered);
+  if (line.isEmpty()) {
+    if (to > from) del();
+    return;
+  }
+  Enter(line);
 }
 
 void LineEdit::keyPressEvent(QKeyEvent* event) {
@@ -192,6 +204,11 @@ void LineEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 void LineEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
+  // The toolkit's submenu of Unicode control characters would insert characters the box does not
+  // show, around the limit.
+  for (QAction* action : menu->actions())
+    if (action->menu() != nullptr && action->menu()->inherits("QUnicodeControlCharacterMenu"))
+      menu->removeAction(action);
   if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
     QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
     connect(paste, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });

@@ -23,6 +23,12 @@ class LineEdit : public QLineEdit, public EditBox {
   void SetSelection(const Selection& selection) override;
   void ReplaceSelection(std::string_view gbk) override;
 
+  // Whether the user can change the text now.
+  bool TakesInput() const;
+  // Assistive technology replaces text[from, to) by `entered`, as the user would by selecting the
+  // range and pasting: within the byte limit, only what the box shows, up to a line break or tab.
+  void EnterAt(qsizetype from, qsizetype to, const QString& entered);
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;

@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QScreen>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/backend.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/fonts.h"
@@ -59,6 +60,7 @@ bool QtPlatform::InitializeToolkit() {
 
 void QtPlatform::Attach() {
   context_.quiet = 0;
+  InstallAccessibility();
   QApplication::setFont(DefaultGuiFont());
   QGuiApplication::setQuitOnLastWindowClosed(false);
   key_hook_ = std::make_unique<KeyHook>(context_);
