@@ -13,6 +13,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/palette.h"
 #include "platform/qt/process.h"
 #include "platform/qt/toolkit_start.h"
 #include "platform/qt/top_level.h"
@@ -123,7 +124,7 @@ Size QtPlatform::ScreenSize() {
 }
 
 Color QtPlatform::SystemColor(SystemColorIndex index) {
-  const QPalette palette = QGuiApplication::palette();
+  const QPalette palette = ReadablePalette();
   switch (index) {
     case SystemColorIndex::kButtonFace:
       return FromQColor(palette.color(QPalette::Button));

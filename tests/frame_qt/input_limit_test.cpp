@@ -1,6 +1,7 @@
 // The byte limit of the two input boxes on the Qt backend: at most four bytes of GBK however the
-// user enters them (typed, committed by an input method, pasted), while text that the program
-// writes is kept whole.
+// user enters them (typed, committed by an input method, pasted, set by assistive technology),
+// never a control character the box would not show, while text that the program writes is kept
+// whole.
 #include "tests/frame_qt/qt_program.h"
 #include "tests/support/property_calls.h"
 #include "window/edit_box_properties.h"
@@ -14,7 +15,8 @@ constexpr std::int32_t kContent = static_cast<std::int32_t>(window::EditBoxPrope
 
 class QtInputLimit : public testing_support::QtProgramTest {
  protected:
-  // "type:", "commit:" (an input method) or "paste:", then the UTF-8 text.
+  // "type:", "commit:" (an input method), "paste:" or "assist:" (assistive technology sets the
+  // whole text), then the UTF-8 text.
   void Enter(std::uint32_t box, const std::string& input) {
     const std::size_t colon = input.find(':');
     const std::string how = input.substr(0, colon);
@@ -24,6 +26,8 @@ class QtInputLimit : public testing_support::QtProgramTest {
       driver().TypeText(handle, text);
     } else if (how == "commit") {
       driver().CommitInputMethod(handle, text);
+    } else if (how == "assist") {
+      driver().SetTextAsAssistant(handle, text);
     } else {
       driver().SetClipboardText(text);
       driver().PressKey(handle, "Ctrl+V");
@@ -49,6 +53,33 @@ TEST_F(QtInputLimit, TheUserEntersAtMostFourBytesHoweverTheTextArrives) {
       {window::kEditBox1, {"paste:身高体重"}, "身高"},
       {window::kEditBox1, {"type:1", "paste:身高"}, "1身"},
       {window::kEditBox2, {"type:1234", "paste:5", "commit:6", "type:7"}, "1234"},
+      {window::kEditBox1, {"assist:一二三"}, "一二"},
+      {window::kEditBox1, {"type:12", "assist:1.755"}, "1.75"},
+      // Control characters are never stored; a line break or a tab ends a text put in whole.
+      {window::kEditBox1,
+       {"paste:\x01\x02\x1b"
+        "1.7"},
+       "1.7"},
+      {window::kEditBox1,
+       {"paste:1\x7f.\x08"
+        "75"},
+       "1.75"},
+      {window::kEditBox2, {"paste:6\t0"}, "6"},
+      {window::kEditBox2, {"paste:60\r\n7"}, "60"},
+      {window::kEditBox1,
+       {"commit:\x1b"
+        "1\x01"
+        "2"},
+       "12"},
+      {window::kEditBox1,
+       {"type:\x01\x1b"
+        "1"},
+       "1"},
+      {window::kEditBox1,
+       {"assist:\x01\x02\x1b"
+        "1.7"},
+       "1.7"},
+      {window::kEditBox2, {"assist:6\n0"}, "6"},
   };
   std::vector<std::string> shown;
   OnScreen([&] {
