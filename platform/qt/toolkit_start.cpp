@@ -1,13 +1,16 @@
 // The toolkit reports a display it cannot open with warnings and then a fatal message, after which
 // it aborts; the window-system libraries may write to standard error themselves. All of it is held
 // back during the start: on success it goes out as usual, on the fatal message the process ends
-// with one line of our own instead.
+// with one line of our own instead. Later, a display connection that breaks is reported by the
+// toolkit with a warning, from each of its threads that notices, before it calls exit(): the
+// first such warning goes out and ends the process at once.
 #include "platform/qt/toolkit_start.h"
 
 #include <unistd.h>
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -104,6 +107,31 @@ void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QStr
   _exit(1);
 }
 
+// "The X11 connection broke (error 1). Did the X11 server die?", "The Wayland connection broke.
+// Did the Wayland compositor die?"
+bool SaysTheDisplayIsGone(QtMsgType type, const QString& text) {
+  return type == QtWarningMsg && text.contains(QLatin1String("connection broke"));
+}
+
+void WhileRunning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (!SaysTheDisplayIsGone(type, text)) {
+    if (QtMessageHandler handler = Current().previous_handler) {
+      handler(type, context, text);
+    } else {
+      std::fputs(qPrintable(qFormatLogMessage(type, context, text) + QLatin1Char('\n')), stderr);
+    }
+    return;
+  }
+  static std::atomic_flag reported = ATOMIC_FLAG_INIT;
+  if (reported.test_and_set()) {
+    for (;;) pause();  // another thread is ending the process
+  }
+  const std::string line = text.trimmed().toStdString() + "\n";
+  std::fputs(line.c_str(), stderr);
+  std::fflush(nullptr);
+  _exit(1);
+}
+
 }  // namespace
 
 std::unique_ptr<Application> StartApplication(int& argc, char** argv) {
@@ -114,9 +142,11 @@ std::unique_ptr<Application> StartApplication(int& argc, char** argv) {
     start.program_name.erase(0, start.program_name.rfind('/') + 1);
   }
   CaptureStandardError(start);
-  start.previous_handler = qInstallMessageHandler(&WhileStarting);
+  // The handler there was before ours (a second start in the same process finds ours).
+  const QtMessageHandler before = qInstallMessageHandler(&WhileStarting);
+  if (before != &WhileRunning) start.previous_handler = before;
   auto app = std::make_unique<Application>(argc, argv);
-  qInstallMessageHandler(start.previous_handler);
+  qInstallMessageHandler(&WhileRunning);
   const std::string written = ReleaseStandardError(start);
   std::fputs(written.c_str(), stderr);
   for (const HeldMessage& held : start.messages) {

@@ -42,6 +42,11 @@ class Session:
     def __init__(self):
         self.runtime = tempfile.mkdtemp(prefix="bmi-e2e-")
         os.chmod(self.runtime, 0o700)
+        # The accessibility bus puts its socket in the runtime folder: one of our own, or test
+        # processes running side by side would take each other's.
+        os.environ["XDG_RUNTIME_DIR"] = self.runtime
+        for variable in ("DISPLAY", "WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS"):
+            os.environ.pop(variable, None)
         started = subprocess.run(["dbus-daemon", "--session", "--fork", "--nopidfile",
                                   "--print-address=1", "--print-pid=1"],
                                  capture_output=True, text=True, check=True, timeout=10)
@@ -49,7 +54,6 @@ class Session:
         self.bus_pid = int(pid)
         atexit.register(self.close)
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
-        os.environ["XDG_RUNTIME_DIR"] = self.runtime
         # Read once by the program's toolkit: the bridge is on without a screen reader running.
         os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         for variable in ("QT_SCALE_FACTOR", "QT_QPA_PLATFORMTHEME", "GTK_THEME", "QT_STYLE_OVERRIDE"):
