@@ -97,9 +97,7 @@ QString EditAccessible::text(int start, int end) const {
   return shown.mid(start, end - start);
 }
 
-int EditAccessible::characterCount() const {
-  return static_cast<int>(box()->displayText().size());
-}
+int EditAccessible::characterCount() const { return static_cast<int>(box()->displayText().size()); }
 
 QRect EditAccessible::characterRect(int offset) const {
   const QString shown = box()->displayText();
