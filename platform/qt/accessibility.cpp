@@ -8,8 +8,8 @@
 #include <QMessageBox>
 
 #include "platform/qt/accessible_edit.h"
+#include "platform/qt/edit_box.h"
 #include "platform/qt/label_surface.h"
-#include "platform/qt/line_edit.h"
 #include "platform/qt/top_level.h"
 
 namespace platform::qt {
@@ -57,8 +57,9 @@ class LabelAccessible : public QAccessibleWidget {
     if (match & QAccessible::Labelled) {
       const QObject* parent = widget()->parent();
       for (QObject* sibling : parent != nullptr ? parent->children() : QObjectList()) {
-        auto* box = dynamic_cast<LineEdit*>(sibling);
-        if (box != nullptr && LabelBeside(box) == widget())
+        if (!sibling->isWidgetType()) continue;
+        auto* box = static_cast<QWidget*>(sibling);
+        if (AsEditBox(box) != nullptr && LabelBeside(box) == widget())
           found.append({QAccessible::queryAccessibleInterface(box), QAccessible::Labelled});
       }
     }
@@ -81,7 +82,7 @@ class AlertAccessible : public QAccessibleWidget {
 
 QAccessibleInterface* OurInterface(const QString&, QObject* object) {
   if (!object->isWidgetType()) return nullptr;
-  if (auto* box = dynamic_cast<LineEdit*>(object)) return new EditAccessible(box);
+  if (EditBox* box = AsEditBox(static_cast<QWidget*>(object))) return new EditAccessible(box);
   if (auto* label = dynamic_cast<LabelSurface*>(object)) return new LabelAccessible(label);
   if (auto* window = dynamic_cast<TopLevelWindow*>(object)) return new WindowAccessible(window);
   if (auto* box = dynamic_cast<QMessageBox*>(object)) return new AlertAccessible(box);

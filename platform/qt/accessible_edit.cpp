@@ -2,18 +2,13 @@
 // the byte limit, the characters without a GBK form and the control characters are treated alike.
 #include "platform/qt/accessible_edit.h"
 
-#include <QFontMetrics>
-
+#include "platform/qt/edit_box.h"
 #include "platform/qt/label_surface.h"
-#include "platform/qt/line_edit.h"
 
 namespace platform::qt {
 
-EditAccessible::EditAccessible(LineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {
-  addControllingSignal(QStringLiteral("textChanged(const QString&)"));
-}
-
-LineEdit* EditAccessible::box() const { return static_cast<LineEdit*>(widget()); }
+EditAccessible::EditAccessible(EditBox* box)
+    : QAccessibleWidget(box->AsWidget(), QAccessible::EditableText), box_(box) {}
 
 void* EditAccessible::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -24,9 +19,10 @@ void* EditAccessible::interface_cast(QAccessible::InterfaceType type) {
 
 QAccessible::State EditAccessible::state() const {
   QAccessible::State state = QAccessibleWidget::state();
-  state.editable = box()->TakesInput();
-  state.readOnly = !box()->TakesInput();
-  state.passwordEdit = box()->echoMode() != QLineEdit::Normal;
+  state.editable = box_->TakesInput();
+  state.readOnly = !box_->TakesInput();
+  state.multiLine = box_->MultiLine();
+  state.passwordEdit = box_->AppliedStyle().password;
   state.selectableText = true;
   return state;
 }
@@ -34,8 +30,8 @@ QAccessible::State EditAccessible::state() const {
 QString EditAccessible::text(QAccessible::Text t) const {
   switch (t) {
     case QAccessible::Name: {
-      if (!box()->accessibleName().isEmpty()) return box()->accessibleName();
-      const LabelSurface* label = LabelBeside(box());
+      if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
+      const LabelSurface* label = LabelBeside(widget());
       if (label == nullptr) return QString();
       QString name = LabelText(label).simplified();
       while (name.endsWith(QChar(0xFF1A)) || name.endsWith(QLatin1Char(':')))  // ： or :
@@ -43,7 +39,7 @@ QString EditAccessible::text(QAccessible::Text t) const {
       return name.trimmed();
     }
     case QAccessible::Value:
-      return box()->displayText();
+      return box_->ShownText();
     default:
       return QAccessibleWidget::text(t);
   }
@@ -51,7 +47,7 @@ QString EditAccessible::text(QAccessible::Text t) const {
 
 void EditAccessible::setText(QAccessible::Text t, const QString& text) {
   if (t == QAccessible::Value) {
-    box()->EnterAt(0, box()->text().size(), text);
+    box_->EnterAt(0, box_->ShownText().size(), text);
   } else {
     QAccessibleWidget::setText(t, text);
   }
@@ -61,7 +57,7 @@ QList<QPair<QAccessibleInterface*, QAccessible::Relation>> EditAccessible::relat
     QAccessible::Relation match) const {
   auto found = QAccessibleWidget::relations(match);
   if (match & QAccessible::Label) {
-    if (const LabelSurface* label = LabelBeside(box()))
+    if (const LabelSurface* label = LabelBeside(widget()))
       found.append({QAccessible::queryAccessibleInterface(const_cast<LabelSurface*>(label)),
                     QAccessible::Label});
   }
@@ -70,65 +66,66 @@ QList<QPair<QAccessibleInterface*, QAccessible::Relation>> EditAccessible::relat
 
 void EditAccessible::selection(int index, int* start, int* end) const {
   *start = *end = 0;
-  if (index != 0 || !box()->hasSelectedText()) return;
-  *start = box()->selectionStart();
-  *end = *start + box()->selectionLength();
+  const auto [from, to] = box_->SelectedRange();
+  if (index != 0 || from == to) return;
+  *start = static_cast<int>(from);
+  *end = static_cast<int>(to);
 }
 
-int EditAccessible::selectionCount() const { return box()->hasSelectedText() ? 1 : 0; }
+int EditAccessible::selectionCount() const {
+  const auto [from, to] = box_->SelectedRange();
+  return from == to ? 0 : 1;
+}
 
 void EditAccessible::addSelection(int start, int end) { setSelection(0, start, end); }
 
 void EditAccessible::removeSelection(int index) {
-  if (index == 0) box()->deselect();
+  if (index == 0) setCursorPosition(cursorPosition());
 }
 
 void EditAccessible::setSelection(int index, int start, int end) {
-  if (index == 0) box()->setSelection(start, end - start);
+  if (index == 0) box_->SelectRange(start, end);
 }
 
-int EditAccessible::cursorPosition() const { return box()->cursorPosition(); }
+int EditAccessible::cursorPosition() const {
+  return static_cast<int>(box_->SelectedRange().second);
+}
 
-void EditAccessible::setCursorPosition(int position) { box()->setCursorPosition(position); }
+void EditAccessible::setCursorPosition(int position) { box_->SelectRange(position, position); }
 
 QString EditAccessible::text(int start, int end) const {
-  const QString shown = box()->displayText();
+  const QString shown = box_->ShownText();
   if (start < 0 || end > shown.size() || start > end) return QString();
   return shown.mid(start, end - start);
 }
 
-int EditAccessible::characterCount() const { return static_cast<int>(box()->displayText().size()); }
+int EditAccessible::characterCount() const { return static_cast<int>(box_->ShownText().size()); }
 
 QRect EditAccessible::characterRect(int offset) const {
-  const QString shown = box()->displayText();
-  if (offset < 0 || offset >= shown.size()) return QRect();
-  const QFontMetrics metrics(box()->font());
-  const QRect contents = box()->contentsRect();
-  const int left = contents.left() + 2 + metrics.horizontalAdvance(shown.left(offset));
-  const QRect local(left, contents.top() + (contents.height() - metrics.height()) / 2,
-                    metrics.horizontalAdvance(shown.at(offset)), metrics.height());
-  return QRect(box()->mapToGlobal(local.topLeft()), local.size());
+  const QRect local = box_->CharacterRect(offset);
+  if (local.isNull()) return local;
+  return QRect(widget()->mapToGlobal(local.topLeft()), local.size());
 }
 
 int EditAccessible::offsetAtPoint(const QPoint& point) const {
-  return box()->cursorPositionAt(box()->mapFromGlobal(point));
+  return static_cast<int>(box_->IndexAt(widget()->mapFromGlobal(point)));
 }
 
-void EditAccessible::scrollToSubstring(int /*start*/, int end) { box()->setCursorPosition(end); }
+void EditAccessible::scrollToSubstring(int /*start*/, int end) { box_->SelectRange(end, end); }
 
 QString EditAccessible::attributes(int offset, int* start, int* end) const {
   *start = *end = offset;
   return QString();
 }
 
-void EditAccessible::deleteText(int start, int end) { box()->EnterAt(start, end, QString()); }
+void EditAccessible::deleteText(int start, int end) { box_->EnterAt(start, end, QString()); }
 
 void EditAccessible::insertText(int offset, const QString& text) {
-  box()->EnterAt(offset, offset, text);
+  box_->EnterAt(offset, offset, text);
 }
 
 void EditAccessible::replaceText(int start, int end, const QString& text) {
-  box()->EnterAt(start, end, text);
+  box_->EnterAt(start, end, text);
 }
 
 }  // namespace platform::qt

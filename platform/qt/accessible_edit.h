@@ -1,13 +1,13 @@
-// The accessible single-line edit box: named by the label beside it, its text readable also when
-// it is disabled, and edited by assistive technology only as the user could edit it.
+// The accessible edit box: named by the label beside it, its text readable also when it is
+// disabled, and edited by assistive technology only as the user could edit it.
 #pragma once
 
 #include <QAccessibleWidget>
 
 namespace platform::qt {
 
+class EditBox;
 class LabelSurface;
-class LineEdit;
 
 // The text a label paints, its line breaks as newlines (closing ones dropped).
 QString LabelText(const LabelSurface* label);
@@ -18,7 +18,7 @@ class EditAccessible : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {
  public:
-  explicit EditAccessible(LineEdit* box);
+  explicit EditAccessible(EditBox* box);
 
   void* interface_cast(QAccessible::InterfaceType type) override;
   QAccessible::State state() const override;
@@ -48,7 +48,7 @@ class EditAccessible : public QAccessibleWidget,
   void replaceText(int start, int end, const QString& text) override;
 
  private:
-  LineEdit* box() const;
+  EditBox* box_;
 };
 
 }  // namespace platform::qt

@@ -3,9 +3,12 @@
 // commits); text the program sets is never cut and reports no TextEdited.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/qt/context.h"
 
@@ -26,6 +29,21 @@ class EditBox {
   virtual Selection GetSelection() = 0;
   virtual void SetSelection(const Selection& selection) = 0;
   virtual void ReplaceSelection(std::string_view gbk) = 0;
+
+  // For assistive technology, in UTF-16 indexes into the text the box shows.
+  virtual QString ShownText() const = 0;
+  // Whether the user can change the text now.
+  virtual bool TakesInput() const = 0;
+  // Replaces text[from, to) by `entered` as the user would by selecting the range and pasting:
+  // within the byte limit, only characters the box shows (a single line: up to a line break or
+  // tab); an empty `entered` deletes the range.
+  virtual void EnterAt(qsizetype from, qsizetype to, const QString& entered) = 0;
+  // The selection as [start, end), or the caret twice.
+  virtual std::pair<qsizetype, qsizetype> SelectedRange() const = 0;
+  virtual void SelectRange(qsizetype from, qsizetype to) = 0;
+  // In the box's own coordinates.
+  virtual QRect CharacterRect(qsizetype index) const = 0;
+  virtual qsizetype IndexAt(const QPoint& point) const = 0;
 };
 
 EditBox* AsEditBox(QWidget* widget);

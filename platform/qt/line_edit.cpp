@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -141,17 +142,45 @@ bool LineEdit::TakesInput() const { return isEnabled() && !isReadOnly(); }
 
 void LineEdit::EnterAt(qsizetype from, qsizetype to, const QString& entered) {
   if (!TakesInput()) return;
+  SelectRange(from, to);
+  const QString line = FirstLineOf(entered);
+  if (line.isEmpty()) {
+    if (hasSelectedText()) del();
+    return;
+  }
+  Enter(line);
+}
+
+std::pair<qsizetype, qsizetype> LineEdit::SelectedRange() const {
+  if (!hasSelectedText()) return {cursorPosition(), cursorPosition()};
+  return {selectionStart(), selectionStart() + selectionLength()};
+}
+
+void LineEdit::SelectRange(qsizetype from, qsizetype to) {
   const qsizetype size = text().size();
   from = std::clamp<qsizetype>(from, 0, size);
   to = std::clamp<qsizetype>(to, from, size);
   kept_.reset();
-  setSelection(static_cast<int>(from), static_cast<int>(to - from));
-  const QString line = FirstLineOf(entered);
-  if (line.isEmpty()) {
-    if (to > from) del();
-    return;
+  if (to > from) {
+    setSelection(static_cast<int>(from), static_cast<int>(to - from));
+  } else {
+    setCursorPosition(static_cast<int>(from));
   }
-  Enter(line);
+}
+
+QRect LineEdit::CharacterRect(qsizetype index) const {
+  const QString shown = displayText();
+  if (index < 0 || index >= shown.size()) return QRect();
+  // The text starts two pixels into the contents, as the toolkit lays it out unscrolled.
+  const QFontMetrics metrics(font());
+  const QRect contents = contentsRect();
+  return QRect(contents.left() + 2 + metrics.horizontalAdvance(shown.left(index)),
+               contents.top() + (contents.height() - metrics.height()) / 2,
+               metrics.horizontalAdvance(shown.at(index)), metrics.height());
+}
+
+qsizetype LineEdit::IndexAt(const QPoint& point) const {
+  return const_cast<LineEdit*>(this)->cursorPositionAt(point);
 }
 
 void LineEdit::keyPressEvent(QKeyEvent* event) {

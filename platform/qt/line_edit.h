@@ -22,12 +22,13 @@ class LineEdit : public QLineEdit, public EditBox {
   Selection GetSelection() override;
   void SetSelection(const Selection& selection) override;
   void ReplaceSelection(std::string_view gbk) override;
-
-  // Whether the user can change the text now.
-  bool TakesInput() const;
-  // Assistive technology replaces text[from, to) by `entered`, as the user would by selecting the
-  // range and pasting: within the byte limit, only what the box shows, up to a line break or tab.
-  void EnterAt(qsizetype from, qsizetype to, const QString& entered);
+  QString ShownText() const override { return displayText(); }
+  bool TakesInput() const override;
+  void EnterAt(qsizetype from, qsizetype to, const QString& entered) override;
+  std::pair<qsizetype, qsizetype> SelectedRange() const override;
+  void SelectRange(qsizetype from, qsizetype to) override;
+  QRect CharacterRect(qsizetype index) const override;
+  qsizetype IndexAt(const QPoint& point) const override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
