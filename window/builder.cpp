@@ -15,14 +15,10 @@ std::unique_ptr<WindowUnit> BuildWindow(UnitRecord& record, const WindowPlacemen
 
 std::unique_ptr<Control> BuildControl(UnitRecord& record, platform::Handle parent, int child_id) {
   switch (record.type) {
-    case kTypeEditBox:
-      return EditBox::Build(record, parent, child_id);
-    case kTypeLabel:
-      return Label::Build(record, parent, child_id);
-    case kTypeButton:
-      return Button::Build(record, parent, child_id);
-    default:
-      return nullptr;
+    case kTypeEditBox: return EditBox::Build(record, parent, child_id);
+    case kTypeLabel: return Label::Build(record, parent, child_id);
+    case kTypeButton: return Button::Build(record, parent, child_id);
+    default: return nullptr;
   }
 }
 

@@ -35,8 +35,8 @@ class CorruptDescription : public testing_support::SimTest {
 };
 
 TEST_F(CorruptDescription, EveryTruncationAndSingleByteChangeLoadsOrEndsInALoadError) {
-  const std::string unreadable =
-      testing_support::Gbk("运行时出错!\r\n\r\n错误信息：载入窗口模板数据段出错!\r\n");
+  const std::string unreadable = testing_support::Gbk(
+      "运行时出错!\r\n\r\n错误信息：载入窗口模板数据段出错!\r\n");
   const std::string not_loaded =
       testing_support::Gbk("运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n");
   const auto original = window::MainWindowData();
