@@ -3,7 +3,6 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME bmi)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The BMI calculator developers")
 set(CPACK_PACKAGE_CONTACT ${BMI_CONTACT})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "body-mass index calculator with a Chinese window")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
@@ -13,7 +12,7 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "standard. The window and its messages are in Chinese.")
 string(JOIN "" CPACK_DEBIAN_PACKAGE_DESCRIPTION ${CPACK_DEBIAN_PACKAGE_DESCRIPTION})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program links come from the binary itself; the window's texts need a font
 # with Chinese characters, which no library names.
