@@ -14,11 +14,11 @@ if(NOT result EQUAL 0)
 endif()
 set(share ${SCRATCH}/usr/share)
 
-# A validator that must say nothing but, at most, `success`.
+# A validator that must say nothing, or only a line that matches `success`.
 function(expect_silent what success)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
   string(STRIP "${out}" out)
-  if(NOT result EQUAL 0 OR NOT (out STREQUAL "" OR out STREQUAL success))
+  if(NOT result EQUAL 0 OR NOT (out STREQUAL "" OR (success AND out MATCHES "^${success}$")))
     message(FATAL_ERROR "${what} (status ${result}):\n${out}")
   endif()
   message(STATUS "${what}: silent")
@@ -72,7 +72,8 @@ endforeach()
 # --- The metadata: its id, the entry it launches, the program Exec starts, the version --------
 set(metainfo ${share}/metainfo/${APP_ID}.metainfo.xml)
 read_file(${metainfo} xml)
-expect_silent("appstreamcli validate --pedantic --no-net" "✔ Validation was successful."
+# Its one line starts with a check mark, or a "?" where the locale has none.
+expect_silent("appstreamcli validate --pedantic --no-net" "[^\n]* Validation was successful\\."
               appstreamcli validate --pedantic --no-net ${metainfo})
 string(REGEX MATCH "<id>([^<]*)</id>" _ "${xml}")
 set(id "${CMAKE_MATCH_1}")
