@@ -14,7 +14,9 @@ namespace {
 
 using platform::sim::Input;
 
-enum class Field { kLeft, kTop, kWidth, kHeight };
+using Field = std::int32_t window::UnitRecord::*;
+constexpr Field kLeft = &window::UnitRecord::left, kTop = &window::UnitRecord::top;
+constexpr Field kWidth = &window::UnitRecord::width, kHeight = &window::UnitRecord::height;
 
 struct Case {
   const char* what;
@@ -26,53 +28,37 @@ struct Case {
 
 const Case kCases[] = {
     // The range itself, on the window and on a control.
-    {"window left", window::kMainWindowUnitId, Field::kLeft, -32627, true},
-    {"window left", window::kMainWindowUnitId, Field::kLeft, -32628, false},
-    {"window top", window::kMainWindowUnitId, Field::kTop, 32627, true},
-    {"window top", window::kMainWindowUnitId, Field::kTop, 32628, false},
-    {"window width", window::kMainWindowUnitId, Field::kWidth, 32627, true},
-    {"window width", window::kMainWindowUnitId, Field::kWidth, 32628, false},
-    {"window height", window::kMainWindowUnitId, Field::kHeight, 0, true},
-    {"window height", window::kMainWindowUnitId, Field::kHeight, -1, false},
-    {"按钮1 left", window::kButton1, Field::kLeft, 32627, true},
-    {"按钮1 left", window::kButton1, Field::kLeft, 32628, false},
-    {"按钮1 top", window::kButton1, Field::kTop, -32627, true},
-    {"按钮1 top", window::kButton1, Field::kTop, -32628, false},
-    {"按钮1 width", window::kButton1, Field::kWidth, 0, true},
-    {"按钮1 width", window::kButton1, Field::kWidth, -1, false},
-    {"编辑框1 height", window::kEditBox1, Field::kHeight, 32627, true},
-    {"编辑框1 height", window::kEditBox1, Field::kHeight, 32628, false},
-    {"标签8 width", window::kLabel8, Field::kWidth, 32627, true},
-    {"标签8 width", window::kLabel8, Field::kWidth, 32628, false},
+    {"window left", window::kMainWindowUnitId, kLeft, -32627, true},
+    {"window left", window::kMainWindowUnitId, kLeft, -32628, false},
+    {"window top", window::kMainWindowUnitId, kTop, 32627, true},
+    {"window top", window::kMainWindowUnitId, kTop, 32628, false},
+    {"window width", window::kMainWindowUnitId, kWidth, 32627, true},
+    {"window width", window::kMainWindowUnitId, kWidth, 32628, false},
+    {"window height", window::kMainWindowUnitId, kHeight, 0, true},
+    {"window height", window::kMainWindowUnitId, kHeight, -1, false},
+    {"按钮1 left", window::kButton1, kLeft, 32627, true},
+    {"按钮1 left", window::kButton1, kLeft, 32628, false},
+    {"按钮1 top", window::kButton1, kTop, -32627, true},
+    {"按钮1 top", window::kButton1, kTop, -32628, false},
+    {"按钮1 width", window::kButton1, kWidth, 0, true},
+    {"按钮1 width", window::kButton1, kWidth, -1, false},
+    {"编辑框1 height", window::kEditBox1, kHeight, 32627, true},
+    {"编辑框1 height", window::kEditBox1, kHeight, 32628, false},
+    {"标签8 width", window::kLabel8, kWidth, 32627, true},
+    {"标签8 width", window::kLabel8, kWidth, 32628, false},
     // The centred window's width and height with their top byte 0x80: no arithmetic on them.
-    {"window width", window::kMainWindowUnitId, Field::kWidth, -2147483310, false},
-    {"window height", window::kMainWindowUnitId, Field::kHeight, -2147483411, false},
+    {"window width", window::kMainWindowUnitId, kWidth, -2147483310, false},
+    {"window height", window::kMainWindowUnitId, kHeight, -2147483411, false},
     // A button of 16.7 million pixels (its height's third byte 0xFF).
-    {"按钮1 height", window::kButton1, Field::kHeight, 0x00FF0020, false},
+    {"按钮1 height", window::kButton1, kHeight, 0x00FF0020, false},
 };
 
 std::vector<std::uint8_t> WithField(const Case& c) {
   const auto data = window::MainWindowData();
-  auto windows = window::ReadWindowData(data);
-  EXPECT_TRUE(windows);
-  for (window::UnitRecord& unit : (*windows)[0].units) {
-    if (unit.id != c.unit) continue;
-    switch (c.field) {
-      case Field::kLeft:
-        unit.left = c.value;
-        break;
-      case Field::kTop:
-        unit.top = c.value;
-        break;
-      case Field::kWidth:
-        unit.width = c.value;
-        break;
-      case Field::kHeight:
-        unit.height = c.value;
-        break;
-    }
-  }
-  return window::WriteWindowData(*windows);
+  std::vector<window::WindowDescription> windows = window::ReadWindowData(data).value();
+  for (window::UnitRecord& unit : windows[0].units)
+    if (unit.id == c.unit) unit.*c.field = c.value;
+  return window::WriteWindowData(windows);
 }
 
 class StoredGeometry : public testing_support::SimTest {};
