@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Shared set-up of run.sh and test.sh: installs the Debian packages that are missing, then
-# configures and builds into build/. A second run installs nothing and rebuilds only what changed.
+# configures and builds into build/: the targets named as arguments (run.sh: the calculator), or
+# everything. A second run installs nothing and rebuilds only what changed.
+#   scripts/setup.sh [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,6 +11,7 @@ packages=(
   qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev libfast-float-dev libfmt-dev
   clang libclang-rt-14-dev
   python3 xvfb xdotool x11-utils imagemagick fonts-wqy-microhei
+  dpkg-dev file lintian desktop-file-utils appstream groff-base gzip
 )
 
 missing=()
@@ -28,4 +31,6 @@ fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --parallel "$jobs"
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build build --parallel "$jobs" "${targets[@]}"
