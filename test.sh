@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the unit tests and the end-to-end tests
-# (under an Xvfb that the tests start themselves), then the whole non-GUI suite again under the
-# address and undefined-behaviour sanitizers, then each fuzz target for a bounded time.
+# Installs what is missing, builds everything, and runs every test: the unit tests, the
+# end-to-end tests (under an Xvfb that the tests start themselves) and the Debian package's (made,
+# judged by lintian, and as root installed, run and removed), then the whole non-GUI suite again
+# under the address and undefined-behaviour sanitizers, then each fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 
-echo "== unit and end-to-end tests"
+echo "== unit, end-to-end and package tests"
+if [ "$(id -u)" -ne 0 ]; then
+  echo "   (package_install is skipped: installing the .deb with dpkg needs root)"
+fi
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
 echo "== sanitizers"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Shared set-up of run.sh and test.sh: installs the Debian packages that are missing, then
-# configures and builds into build/. A second run installs nothing and rebuilds only what changed.
+# configures and builds into build/: the targets named as arguments (run.sh: the calculator), or
+# everything. A second run installs nothing and rebuilds only what changed.
+#   scripts/setup.sh [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   python3 xvfb xdotool x11-utils imagemagick fonts-wqy-microhei
   dbus-daemon at-spi2-core python3-pyatspi weston qt6-wayland qt6-gtk-platformtheme
+  dpkg-dev file lintian desktop-file-utils appstream groff-base gzip
 )
 
 missing=()
@@ -29,4 +32,6 @@ fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --parallel "$jobs"
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build build --parallel "$jobs" "${targets[@]}"

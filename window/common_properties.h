@@ -11,7 +11,7 @@
 
 namespace window {
 
-// The limits of a written position and size.
+// The limits of a written position and size; a stored one beyond them is not built at all.
 inline constexpr std::int32_t kPositionLimit = 32627;
 inline constexpr std::int32_t kSizeLimit = 32627;
 

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "platform/qt/accessible_edit.h"
@@ -17,14 +18,15 @@ namespace {
 
 const QString kCloseAction = QStringLiteral("close");
 
-// A window without a title is named after the program.
+// A window without a title is named after the program's file ("bmi"): the application name is
+// the desktop's reverse-DNS id, no name to read out.
 class WindowAccessible : public QAccessibleWidget {
  public:
   explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && widget()->windowTitle().isEmpty())
-      return QCoreApplication::applicationName();
+      return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     return QAccessibleWidget::text(t);
   }
 

@@ -242,12 +242,14 @@ class WaylandDisplay(Display):
 
 
 class Program:
-    """The calculator on a display, started from `cwd`; its standard error goes to a file."""
+    """The calculator on a display, started from `cwd` with `arguments`; its standard error goes
+    to a file."""
 
-    def __init__(self, display, cwd=None, executable=None, env=None, wrapper=()):
+    def __init__(self, display, cwd=None, executable=None, env=None, wrapper=(), arguments=()):
         self.display = display
         self.errors = tempfile.TemporaryFile(mode="w+")
-        self.process = subprocess.Popen([*wrapper, os.path.abspath(executable or PROGRAM)],
+        self.process = subprocess.Popen([*wrapper, os.path.abspath(executable or PROGRAM),
+                                         *arguments],
                                         env=env or display.env, cwd=cwd,
                                         stdout=subprocess.DEVNULL, stderr=self.errors)
         self._application = None
@@ -402,10 +404,11 @@ class EndToEnd(unittest.TestCase):
             program.kill()
         self.display.close()
 
-    def start(self, cwd=None, executable=None, env=None, wrapper=()):
+    def start(self, cwd=None, executable=None, env=None, wrapper=(), arguments=()):
         """The program, run through `wrapper` (a command that ends by running its last argument
         in its own place) if one is given."""
-        program = Program(self.display, cwd=cwd, executable=executable, env=env, wrapper=wrapper)
+        program = Program(self.display, cwd=cwd, executable=executable, env=env, wrapper=wrapper,
+                          arguments=arguments)
         self.programs.append(program)
         return program
 
