@@ -175,8 +175,6 @@ class Picture:
 class Display:
     """An Xvfb server on a display number it picks itself (-displayfd), stopped on close."""
 
-    kind = "x11"
-
     def __init__(self, width=SCREEN[0], height=SCREEN[1]):
         Session.get()
         read_end, write_end = os.pipe()
@@ -217,7 +215,6 @@ class WaylandDisplay(Display):
     """A weston compositor without any output device or seat, on a socket of its own in the
     session's runtime folder, stopped on close."""
 
-    kind = "wayland"
     _count = 0
 
     def __init__(self, width=SCREEN[0], height=SCREEN[1]):
