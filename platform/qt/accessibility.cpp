@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <vector>
 
 #include "platform/qt/accessible_edit.h"
 #include "platform/qt/edit_box.h"
@@ -17,6 +18,18 @@ namespace platform::qt {
 namespace {
 
 const QString kCloseAction = QStringLiteral("close");
+
+// The edit boxes that `label` stands beside.
+std::vector<QWidget*> BoxesNamedBy(const QWidget* label) {
+  std::vector<QWidget*> boxes;
+  const QObject* parent = label->parent();
+  for (QObject* sibling : parent != nullptr ? parent->children() : QObjectList()) {
+    if (!sibling->isWidgetType()) continue;
+    auto* box = static_cast<QWidget*>(sibling);
+    if (AsEditBox(box) != nullptr && LabelBeside(box) == label) boxes.push_back(box);
+  }
+  return boxes;
+}
 
 // A window without a title is named after the program's file ("bmi"): the application name is
 // the desktop's reverse-DNS id, no name to read out.
@@ -57,13 +70,8 @@ class LabelAccessible : public QAccessibleWidget {
       QAccessible::Relation match) const override {
     auto found = QAccessibleWidget::relations(match);
     if (match & QAccessible::Labelled) {
-      const QObject* parent = widget()->parent();
-      for (QObject* sibling : parent != nullptr ? parent->children() : QObjectList()) {
-        if (!sibling->isWidgetType()) continue;
-        auto* box = static_cast<QWidget*>(sibling);
-        if (AsEditBox(box) != nullptr && LabelBeside(box) == widget())
-          found.append({QAccessible::queryAccessibleInterface(box), QAccessible::Labelled});
-      }
+      for (QWidget* box : BoxesNamedBy(widget()))
+        found.append({QAccessible::queryAccessibleInterface(box), QAccessible::Labelled});
     }
     return found;
   }
@@ -124,6 +132,11 @@ void InstallAccessibility() {
 void LabelTextChanged(QWidget* label) {
   QAccessibleEvent event(label, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
+  // The boxes it names are renamed with it.
+  for (QWidget* box : BoxesNamedBy(label)) {
+    QAccessibleEvent renamed(box, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+  }
 }
 
 }  // namespace platform::qt

@@ -298,10 +298,13 @@ class Program:
         return wait_until(lambda: self.accessible_window("frame"), "the window")
 
     def control(self, role, name):
-        """The one control of the window with that role ("text", "push button") and name."""
-        found = [c for c in self.main_window() if c.getRoleName() == role and c.name == name]
-        assert len(found) == 1, f"{len(found)} controls {role} {name!r}"
-        return found[0]
+        """The one control of the window with that role ("text", "push button") and name (its
+        name comes once the label beside it is painted)."""
+        def found():
+            named = [c for c in self.main_window() if c.getRoleName() == role and c.name == name]
+            assert len(named) <= 1, f"{len(named)} controls {role} {name!r}"
+            return named[0] if named else None
+        return wait_until(found, f"the control {role} {name!r}")
 
     def text_of(self, box_name):
         return self.control("text", box_name).queryText().getText(0, -1)
