@@ -289,9 +289,12 @@ class Program:
     def accessible_window(self, role):
         """The top-level accessible of that role ("frame", "alert") that shows now, else None."""
         for child in self.application():
-            if child is not None and child.getRoleName() == role and \
-                    child.getState().contains(atspi().STATE_SHOWING):
-                return child
+            try:
+                if child is not None and child.getRoleName() == role and \
+                        child.getState().contains(atspi().STATE_SHOWING):
+                    return child
+            except Exception:  # a window that went away meanwhile (a box just closed)
+                continue
         return None
 
     def main_window(self):
