@@ -126,7 +126,7 @@ void WhileRunning(QtMsgType type, const QMessageLogContext& context, const QStri
   if (reported.test_and_set()) {
     for (;;) pause();  // another thread is ending the process
   }
-  const std::string line = text.trimmed().toStdString() + "\n";
+  const std::string line = Current().program_name + ": " + text.trimmed().toStdString() + "\n";
   std::fputs(line.c_str(), stderr);
   std::fflush(nullptr);
   _exit(1);

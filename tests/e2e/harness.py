@@ -54,7 +54,7 @@ class Session:
         self.bus_pid = int(pid)
         atexit.register(self.close)
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
-        # Read once by the program's toolkit: the bridge is on without a screen reader running.
+        # The program's accessibility bridge is on without a screen reader running.
         os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         for variable in ("QT_SCALE_FACTOR", "QT_QPA_PLATFORMTHEME", "GTK_THEME", "QT_STYLE_OVERRIDE"):
             os.environ.pop(variable, None)
