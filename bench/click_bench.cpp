@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "frame/application.h"
-#include "frame/frame_help.h"
-#include "frame/load_window.h"
-#include "frame/window_table.h"
+#include "frame/process/application.h"
+#include "frame/process/frame_help.h"
+#include "frame/windows/load_window.h"
+#include "frame/windows/window_table.h"
 #include "platform/sim/sim_platform.h"
 #include "program/header.h"
 #include "program/routines.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "commands/to_text.h"
-#include "frame/memory.h"
+#include "frame/values/memory.h"
 #include "platform/sim/sim_platform.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "commands/message_box.h"
 
 #include "commands/value_text.h"
-#include "frame/window_table.h"
+#include "frame/windows/window_table.h"
 #include "platform/platform.h"
 
 namespace commands {

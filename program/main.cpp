@@ -1,5 +1,5 @@
 // The calculator: the Qt window system under the frame, and the program's header and entry.
-#include "frame/start.h"
+#include "frame/process/start.h"
 #include "platform/qt/qt_platform.h"
 #include "program/header.h"
 #include "program/routines.h"

@@ -2,8 +2,8 @@
 // each kind of message, the flags rule, the caption, the owner, and the button numbers.
 #include "commands/message_box.h"
 
-#include "frame/application.h"
-#include "frame/window_table.h"
+#include "frame/process/application.h"
+#include "frame/windows/window_table.h"
 #include "tests/support/sim_program.h"
 #include "window/identifiers.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/memory.h"
+#include "frame/values/memory.h"
 #include "platform/sim/sim_platform.h"
 
 namespace commands {

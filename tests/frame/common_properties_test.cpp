@@ -1,6 +1,6 @@
 // The common properties 0 to 7 on screen and before the window is loaded, where they answer from
 // and are recorded into the unit record that the load then builds from.
-#include "frame/window_table.h"
+#include "frame/windows/window_table.h"
 #include "platform/platform.h"
 #include "tests/support/property_calls.h"
 #include "tests/support/sim_program.h"

@@ -2,9 +2,9 @@
 // ContentChanged event of a write, the blocks handed out and the heap behind them.
 #include <algorithm>
 
-#include "frame/memory.h"
-#include "frame/property_access.h"
-#include "frame/runtime_error.h"
+#include "frame/values/memory.h"
+#include "frame/windows/property_access.h"
+#include "frame/process/runtime_error.h"
 #include "platform/platform.h"
 #include "tests/support/bound_program.h"
 #include "tests/support/property_calls.h"

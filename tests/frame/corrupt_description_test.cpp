@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/program_header.h"
+#include "frame/process/program_header.h"
 #include "tests/support/sim_program.h"
 #include "window/main_window_data.h"
 

@@ -1,6 +1,6 @@
 // The keyboard on the in-memory window system: the focus cycle, Enter, Esc, F1, keypad keys and
 // the byte limit of the input boxes.
-#include "frame/keyboard.h"
+#include "frame/windows/keyboard.h"
 
 #include <algorithm>
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <thread>
 
-#include "frame/application.h"
-#include "frame/floating_point.h"
-#include "frame/frame_help.h"
-#include "frame/load_window.h"
-#include "frame/message_loop.h"
-#include "frame/runtime_error.h"
-#include "frame/shutdown.h"
+#include "frame/process/application.h"
+#include "frame/process/floating_point.h"
+#include "frame/process/frame_help.h"
+#include "frame/windows/load_window.h"
+#include "frame/process/message_loop.h"
+#include "frame/process/runtime_error.h"
+#include "frame/process/shutdown.h"
 #include "platform/platform.h"
 #include "tests/support/sim_program.h"
 #include "window/identifiers.h"

@@ -1,11 +1,11 @@
 // The frame's memory services: blocks from the platform heap, texts and byte blocks handed out,
 // what FreeMemory ignores, and the run-time error of a heap that cannot give a block.
-#include "frame/memory.h"
+#include "frame/values/memory.h"
 
 #include <cstring>
 
-#include "frame/application.h"
-#include "frame/services.h"
+#include "frame/process/application.h"
+#include "frame/process/services.h"
 #include "tests/support/sim_program.h"
 
 namespace {

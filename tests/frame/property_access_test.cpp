@@ -1,10 +1,10 @@
 // Finding the unit of a property access, its three failures and our own for an unknown control,
 // and the numbers a type does not have.
-#include "frame/property_access.h"
+#include "frame/windows/property_access.h"
 
 #include <algorithm>
 
-#include "frame/runtime_error.h"
+#include "frame/process/runtime_error.h"
 #include "platform/platform.h"
 #include "tests/support/property_calls.h"
 #include "tests/support/sim_program.h"

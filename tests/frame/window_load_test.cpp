@@ -2,9 +2,9 @@
 // stacking, what is shown, the order of the events, and bringing forward a window on screen.
 #include <algorithm>
 
-#include "frame/application.h"
-#include "frame/events.h"
-#include "frame/load_window.h"
+#include "frame/process/application.h"
+#include "frame/windows/events.h"
+#include "frame/windows/load_window.h"
 #include "platform/platform.h"
 #include "tests/support/bound_program.h"
 #include "tests/support/sim_program.h"

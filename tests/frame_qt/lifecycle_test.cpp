@@ -3,11 +3,11 @@
 // behind it still taking input but starting nothing.
 #include <algorithm>
 
-#include "frame/frame_help.h"
-#include "frame/load_window.h"
-#include "frame/message_loop.h"
-#include "frame/runtime_error.h"
-#include "frame/start.h"
+#include "frame/process/frame_help.h"
+#include "frame/windows/load_window.h"
+#include "frame/process/message_loop.h"
+#include "frame/process/runtime_error.h"
+#include "frame/process/start.h"
 #include "tests/frame_qt/qt_program.h"
 #include "tests/support/bound_program.h"
 #include "window/identifiers.h"

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "frame/start.h"
-#include "frame/window_table.h"
+#include "frame/process/start.h"
+#include "frame/windows/window_table.h"
 #include "platform/common/gbk.h"
 #include "platform/qt/qt_platform.h"
 #include "window/control.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_header.h"
+#include "frame/process/program_header.h"
 #include "platform/platform.h"
 #include "platform/qt/test_driver.h"
 #include "tests/support/sim_program.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "frame/services.h"
+#include "frame/process/services.h"
 #include "platform/platform.h"
 #include "program/header.h"
 #include "program/routines.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "frame/application.h"
+#include "frame/process/application.h"
 #include "tests/support/sim_program.h"
 #include "tools/main_window_tables.h"
 #include "window/identifiers.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "frame/window_table.h"
+#include "frame/windows/window_table.h"
 #include "tests/support/property_calls.h"
 #include "window/control.h"
 #include "window/edit_box_properties.h"

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "frame/memory.h"
-#include "frame/property_access.h"
+#include "frame/values/memory.h"
+#include "frame/windows/property_access.h"
 #include "window/identifiers.h"
 
 namespace testing_support {

@@ -1,12 +1,12 @@
 // The test program on the in-memory window system.
 #include "tests/support/sim_program.h"
 
-#include "frame/frame_help.h"
-#include "frame/floating_point.h"
-#include "frame/load_window.h"
-#include "frame/message_loop.h"
-#include "frame/start.h"
-#include "frame/window_table.h"
+#include "frame/process/frame_help.h"
+#include "frame/process/floating_point.h"
+#include "frame/windows/load_window.h"
+#include "frame/process/message_loop.h"
+#include "frame/process/start.h"
+#include "frame/windows/window_table.h"
 #include "platform/common/gbk.h"
 #include "platform/platform.h"
 #include "window/control.h"

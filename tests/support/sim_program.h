@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/program_header.h"
+#include "frame/process/program_header.h"
 #include "platform/sim/sim_platform.h"
 
 namespace testing_support {

@@ -1,8 +1,8 @@
 // CleanUpFrame and ExitProgram.
-#include "frame/shutdown.h"
+#include "frame/process/shutdown.h"
 
-#include "frame/application.h"
-#include "frame/window_table.h"
+#include "frame/process/application.h"
+#include "frame/windows/window_table.h"
 #include "platform/platform.h"
 
 namespace frame {

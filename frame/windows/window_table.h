@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "frame/program_header.h"
+#include "frame/process/program_header.h"
 #include "platform/types.h"
 #include "window/description.h"
 

@@ -1,13 +1,13 @@
 // The frame's side of the window system: one switch from notifications to events.
-#include "frame/platform_events.h"
+#include "frame/windows/platform_events.h"
 
-#include "frame/close_window.h"
-#include "frame/events.h"
-#include "frame/focus.h"
-#include "frame/keyboard.h"
-#include "frame/property_access.h"
-#include "frame/shutdown.h"
-#include "frame/window_table.h"
+#include "frame/windows/close_window.h"
+#include "frame/windows/events.h"
+#include "frame/windows/focus.h"
+#include "frame/windows/keyboard.h"
+#include "frame/windows/property_access.h"
+#include "frame/process/shutdown.h"
+#include "frame/windows/window_table.h"
 #include "window/control.h"
 
 namespace frame {

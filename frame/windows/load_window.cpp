@@ -1,10 +1,10 @@
 // LoadWindow in its ten steps.
-#include "frame/load_window.h"
+#include "frame/windows/load_window.h"
 
-#include "frame/application.h"
-#include "frame/events.h"
-#include "frame/messages.h"
-#include "frame/runtime_error.h"
+#include "frame/process/application.h"
+#include "frame/windows/events.h"
+#include "frame/process/messages.h"
+#include "frame/process/runtime_error.h"
 #include "platform/platform.h"
 #include "window/builder.h"
 #include "window/window_unit.h"

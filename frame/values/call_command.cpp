@@ -1,5 +1,5 @@
 // The one calling form of the core commands.
-#include "frame/typed_value.h"
+#include "frame/values/typed_value.h"
 
 namespace frame {
 

@@ -1,8 +1,8 @@
 // RunMessageLoop and the frame's idle work.
-#include "frame/message_loop.h"
+#include "frame/process/message_loop.h"
 
-#include "frame/application.h"
-#include "frame/window_table.h"
+#include "frame/process/application.h"
+#include "frame/windows/window_table.h"
 #include "platform/platform.h"
 
 namespace frame {

@@ -1,5 +1,5 @@
 // The table of window descriptions.
-#include "frame/window_table.h"
+#include "frame/windows/window_table.h"
 
 #include "platform/platform.h"
 #include "window/control.h"

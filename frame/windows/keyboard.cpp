@@ -1,10 +1,10 @@
 // Tab, Shift+Tab, Enter, Esc and F1.
-#include "frame/keyboard.h"
+#include "frame/windows/keyboard.h"
 
-#include "frame/close_window.h"
-#include "frame/events.h"
-#include "frame/focus.h"
-#include "frame/window_table.h"
+#include "frame/windows/close_window.h"
+#include "frame/windows/events.h"
+#include "frame/windows/focus.h"
+#include "frame/windows/window_table.h"
 #include "platform/platform.h"
 #include "window/window_unit.h"
 

@@ -1,9 +1,9 @@
 // The process start.
-#include "frame/start.h"
+#include "frame/process/start.h"
 
-#include "frame/application.h"
-#include "frame/frame_help.h"
-#include "frame/shutdown.h"
+#include "frame/process/application.h"
+#include "frame/process/frame_help.h"
+#include "frame/process/shutdown.h"
 #include "platform/platform.h"
 
 namespace frame {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_header.h"
+#include "frame/process/program_header.h"
 #include "platform/types.h"
 
 namespace frame {

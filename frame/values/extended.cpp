@@ -1,7 +1,7 @@
 // Software arithmetic of the extended format: operands are unpacked to an integer significand and
 // a power of two, combined exactly in 128 bits (with a sticky bit for what lies below), and
 // rounded once.
-#include "frame/extended.h"
+#include "frame/values/extended.h"
 
 #include <bit>
 #include <utility>

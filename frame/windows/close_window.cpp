@@ -1,8 +1,8 @@
 // Closing and destroying windows.
-#include "frame/close_window.h"
+#include "frame/windows/close_window.h"
 
-#include "frame/application.h"
-#include "frame/events.h"
+#include "frame/process/application.h"
+#include "frame/windows/events.h"
 #include "platform/platform.h"
 #include "window/control.h"
 

@@ -2,7 +2,7 @@
 // process in order when the entry returns.
 #pragma once
 
-#include "frame/program_header.h"
+#include "frame/process/program_header.h"
 
 namespace frame {
 

@@ -1,9 +1,9 @@
 // Focus order and the passing on of the focus.
-#include "frame/focus.h"
+#include "frame/windows/focus.h"
 
 #include <algorithm>
 
-#include "frame/events.h"
+#include "frame/windows/events.h"
 #include "platform/platform.h"
 #include "window/control.h"
 

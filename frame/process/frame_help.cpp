@@ -1,14 +1,14 @@
 // FrameHelp, InitProgram and the exit-routine list.
-#include "frame/frame_help.h"
+#include "frame/process/frame_help.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "frame/application.h"
-#include "frame/messages.h"
-#include "frame/platform_events.h"
-#include "frame/runtime_error.h"
-#include "frame/window_table.h"
+#include "frame/process/application.h"
+#include "frame/process/messages.h"
+#include "frame/windows/platform_events.h"
+#include "frame/process/runtime_error.h"
+#include "frame/windows/window_table.h"
 #include "platform/platform.h"
 
 namespace frame {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "frame/program_header.h"
-#include "frame/typed_value.h"
+#include "frame/process/program_header.h"
+#include "frame/values/typed_value.h"
 
 namespace frame {
 

@@ -1,5 +1,5 @@
 // The one application record of the process.
-#include "frame/application.h"
+#include "frame/process/application.h"
 
 namespace frame {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "frame/window_table.h"
+#include "frame/windows/window_table.h"
 
 namespace frame {
 

@@ -1,12 +1,12 @@
 // ReadProperty and WriteProperty: finding the unit, the liveness rule, the shapes of the values,
 // and the ContentChanged event of a written text.
-#include "frame/property_access.h"
+#include "frame/windows/property_access.h"
 
-#include "frame/events.h"
-#include "frame/messages.h"
-#include "frame/property_shapes.h"
-#include "frame/runtime_error.h"
-#include "frame/window_table.h"
+#include "frame/windows/events.h"
+#include "frame/process/messages.h"
+#include "frame/windows/property_shapes.h"
+#include "frame/process/runtime_error.h"
+#include "frame/windows/window_table.h"
 #include "platform/platform.h"
 #include "window/control.h"
 #include "window/unit_properties.h"

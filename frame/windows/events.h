@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "frame/program_header.h"
+#include "frame/process/program_header.h"
 
 namespace frame {
 

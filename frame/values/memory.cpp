@@ -1,13 +1,13 @@
 // The frame's memory services over the platform's process heap.
-#include "frame/memory.h"
+#include "frame/values/memory.h"
 
 #include <cstdio>
 #include <cstring>
 #include <limits>
 
-#include "frame/application.h"
-#include "frame/messages.h"
-#include "frame/runtime_error.h"
+#include "frame/process/application.h"
+#include "frame/process/messages.h"
+#include "frame/process/runtime_error.h"
 #include "platform/platform.h"
 
 namespace frame {

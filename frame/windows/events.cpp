@@ -1,10 +1,10 @@
 // RaiseEvent and FindEventHandler.
-#include "frame/events.h"
+#include "frame/windows/events.h"
 
-#include "frame/application.h"
-#include "frame/messages.h"
-#include "frame/runtime_error.h"
-#include "frame/window_table.h"
+#include "frame/process/application.h"
+#include "frame/process/messages.h"
+#include "frame/process/runtime_error.h"
+#include "frame/windows/window_table.h"
 #include "window/control_types.h"
 
 namespace frame {

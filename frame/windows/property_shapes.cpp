@@ -1,10 +1,10 @@
 // Property values to and from the two 32-bit halves of the property services.
-#include "frame/property_shapes.h"
+#include "frame/windows/property_shapes.h"
 
 #include <bit>
 #include <cstring>
 
-#include "frame/memory.h"
+#include "frame/values/memory.h"
 
 namespace frame {
 namespace {

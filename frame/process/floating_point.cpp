@@ -1,5 +1,5 @@
 // The x87 reset of the program entry.
-#include "frame/floating_point.h"
+#include "frame/process/floating_point.h"
 
 namespace frame {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/program_header.h"
+#include "frame/process/program_header.h"
 
 namespace frame {
 

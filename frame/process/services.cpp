@@ -1,11 +1,11 @@
 // The service table, filled with the frame's own services.
-#include "frame/services.h"
+#include "frame/process/services.h"
 
-#include "frame/frame_help.h"
-#include "frame/load_window.h"
-#include "frame/memory.h"
-#include "frame/message_loop.h"
-#include "frame/property_access.h"
+#include "frame/process/frame_help.h"
+#include "frame/windows/load_window.h"
+#include "frame/values/memory.h"
+#include "frame/process/message_loop.h"
+#include "frame/windows/property_access.h"
 
 namespace frame {
 

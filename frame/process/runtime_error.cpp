@@ -1,9 +1,9 @@
 // The run-time error report.
-#include "frame/runtime_error.h"
+#include "frame/process/runtime_error.h"
 
-#include "frame/application.h"
-#include "frame/messages.h"
-#include "frame/shutdown.h"
+#include "frame/process/application.h"
+#include "frame/process/messages.h"
+#include "frame/process/shutdown.h"
 #include "platform/platform.h"
 
 namespace frame {

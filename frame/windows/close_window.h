@@ -2,7 +2,7 @@
 // when the window system destroys the window.
 #pragma once
 
-#include "frame/window_table.h"
+#include "frame/windows/window_table.h"
 
 namespace frame {
 
