@@ -6,7 +6,7 @@
 
 #include "frame/process/program_header.h"
 #include "tests/support/sim_program.h"
-#include "window/main_window_data.h"
+#include "program/main_window_data.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST_F(CorruptDescription, EveryTruncationAndSingleByteChangeLoadsOrEndsInALoadE
       "运行时出错!\r\n\r\n错误信息：载入窗口模板数据段出错!\r\n");
   const std::string not_loaded =
       testing_support::Gbk("运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n");
-  const auto original = window::MainWindowData();
+  const auto original = program::MainWindowData();
   std::size_t loaded = 0, errors = 0;
   auto check = [&](const std::vector<std::uint8_t>& block, const std::string& what) {
     const std::string outcome = Outcome(block);

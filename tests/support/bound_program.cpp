@@ -7,7 +7,7 @@
 
 #include "frame/process/application.h"
 #include "tests/support/sim_program.h"
-#include "tools/main_window_tables.h"
+#include "program/main_window_tables.h"
 #include "window/identifiers.h"
 #include "window/window_data_writer.h"
 
@@ -74,7 +74,7 @@ constexpr frame::HandlerEntry kHandlers[] = {
     {193, &Record<193>}, {192, &Record<192>}};
 
 std::vector<std::uint8_t> BoundBlock() {
-  window::WindowDescription description = window::MainWindowDescription();
+  window::WindowDescription description = program::MainWindowDescription();
   for (window::UnitRecord& unit : description.units) {
     unit.bindings.clear();
     if (unit.type == window::kTypeWindow) {

@@ -10,7 +10,7 @@
 #include "platform/common/gbk.h"
 #include "platform/platform.h"
 #include "window/control.h"
-#include "window/main_window_data.h"
+#include "program/main_window_data.h"
 
 namespace testing_support {
 namespace {
@@ -58,8 +58,8 @@ const frame::ProgramHeader& TestHeader() {
     h.handlers = kHandlers;
     h.constant_data = kConstants;
     h.constant_size = sizeof kConstants;
-    h.window_data = window::MainWindowData().data();
-    h.window_size = static_cast<std::uint32_t>(window::MainWindowData().size());
+    h.window_data = program::MainWindowData().data();
+    h.window_size = static_cast<std::uint32_t>(program::MainWindowData().size());
     return h;
   }();
   return header;

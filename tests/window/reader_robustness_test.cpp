@@ -15,7 +15,7 @@
 #include "window/button_properties.h"
 #include "window/edit_box_properties.h"
 #include "window/label_properties.h"
-#include "window/main_window_data.h"
+#include "program/main_window_data.h"
 #include "window/window_data_reader.h"
 #include "window/window_data_writer.h"
 #include "window/window_properties.h"
@@ -30,7 +30,7 @@ using Block = std::vector<std::uint8_t>;
 constexpr std::size_t kAllocationBound = 64;
 
 Block MainBlock() {
-  const std::span<const std::uint8_t> data = MainWindowData();
+  const std::span<const std::uint8_t> data = program::MainWindowData();
   return Block(data.begin(), data.end());
 }
 
@@ -127,7 +127,7 @@ bool DecodesAsItsType(std::uint32_t type, const std::string& record) {
 
 // Every proper prefix of every stored record of the main window fails its type's decoder.
 TEST(ReaderRobustness, TruncatedRecordsOfTheMainWindowFailTheirDecoders) {
-  const auto windows = ReadWindowData(MainWindowData());
+  const auto windows = ReadWindowData(program::MainWindowData());
   ASSERT_TRUE(windows);
   for (const UnitRecord& unit : (*windows)[0].units) {
     ASSERT_TRUE(DecodesAsItsType(unit.type, unit.properties));

@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "tools/main_window_tables.h"
-#include "window/main_window_data.h"
+#include "program/main_window_tables.h"
+#include "program/main_window_data.h"
 
 namespace window {
 namespace {
@@ -21,8 +21,8 @@ std::uint32_t WordAt(std::span<const std::uint8_t> block, std::size_t at) {
 }
 
 TEST(MainWindowBlock, IsWhatTheTablesMake) {
-  const std::vector<std::uint8_t> built = MainWindowBlock();
-  const std::span<const std::uint8_t> committed = MainWindowData();
+  const std::vector<std::uint8_t> built = program::MainWindowBlock();
+  const std::span<const std::uint8_t> committed = program::MainWindowData();
   EXPECT_EQ(committed.size(), 2853u);
   ASSERT_EQ(built.size(), committed.size());
   const auto [at, unused] = std::mismatch(built.begin(), built.end(), committed.begin());
@@ -42,7 +42,7 @@ constexpr std::uint32_t kLabelRecord = 17 * 4 + 5 * 4;
 constexpr std::uint32_t kButtonRecord = 4 * 4 + 3 * 4 + 4;
 
 TEST(MainWindowBlock, LaysOutTheTablesAndUnitsAsStored) {
-  const std::span<const std::uint8_t> block = MainWindowData();
+  const std::span<const std::uint8_t> block = program::MainWindowData();
   ASSERT_EQ(block.size(), 2853u);
 
   // clang-format off

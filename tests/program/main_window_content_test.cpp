@@ -12,7 +12,7 @@
 #include "window/edit_box_properties.h"
 #include "window/label_properties.h"
 #include "window/logical_font.h"
-#include "window/main_window_data.h"
+#include "program/main_window_data.h"
 #include "window/window_data_reader.h"
 #include "window/window_properties.h"
 
@@ -50,7 +50,7 @@ const std::vector<UnitRow>& Units() {
 }
 
 WindowDescription ReadMainWindow() {
-  const auto windows = ReadWindowData(MainWindowData());
+  const auto windows = ReadWindowData(program::MainWindowData());
   if (!windows || windows->size() != 1) {
     ADD_FAILURE() << "the main window's block does not read as one window";
     return {};

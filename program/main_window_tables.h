@@ -7,9 +7,9 @@
 
 #include "window/description.h"
 
-namespace window {
+namespace program {
 
-WindowDescription MainWindowDescription();
+window::WindowDescription MainWindowDescription();
 std::vector<std::uint8_t> MainWindowBlock();
 
-}  // namespace window
+}  // namespace program

@@ -1,7 +1,7 @@
 // The main window's tables as data, texts in UTF-8 as they read; they become GBK on the way into
-// the description. Change a value here, then rewrite window/main_window.bin with
+// the description. Change a value here, then rewrite program/main_window.bin with
 // make_window_description.
-#include "tools/main_window_tables.h"
+#include "program/main_window_tables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,8 +19,10 @@
 #include "window/logical_font.h"
 #include "window/window_data_writer.h"
 
-namespace window {
+namespace program {
 namespace {
+
+using namespace window;
 
 constexpr std::uint32_t kVisible = kFlagVisible;
 constexpr std::uint32_t kDisabled = kFlagDisabled;
@@ -159,7 +161,7 @@ UnitRecord Unit(std::uint32_t id, std::uint32_t type, std::string name, std::int
 
 }  // namespace
 
-WindowDescription MainWindowDescription() {
+window::WindowDescription MainWindowDescription() {
   WindowDescription window;
   window.id = kMainWindowId;
 
@@ -193,4 +195,4 @@ std::vector<std::uint8_t> MainWindowBlock() {
   return WriteWindowData({&window, 1});
 }
 
-}  // namespace window
+}  // namespace program
