@@ -1,6 +1,9 @@
 // The one application record of the process.
 #include "frame/process/application.h"
 
+#include "frame/process/value_host.h"
+#include "frame/values/memory.h"
+
 namespace frame {
 namespace {
 Application& Record() {
@@ -11,6 +14,10 @@ Application& Record() {
 
 Application& App() { return Record(); }
 
-void NewApplication() { Record() = Application{}; }
+void NewApplication() {
+  Record() = Application{};
+  InstallFrameValueHost();
+  SetConstantBlock(nullptr, 0);
+}
 
 }  // namespace frame

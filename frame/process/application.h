@@ -41,14 +41,12 @@ struct Application {
   bool toolkit_initialized_by_frame = false;
   platform::IconHandle large_icon = 0;
   platform::IconHandle small_icon = 0;
-
-  const unsigned char* constant_begin = nullptr;
-  std::size_t constant_size = 0;
 };
 
 // The record of this process.
 Application& App();
-// Starts a fresh record (process start; tests start the program more than once).
+// Starts a fresh record (process start; tests start the program more than once), with the
+// frame's host for the values and no constant block yet.
 void NewApplication();
 
 }  // namespace frame

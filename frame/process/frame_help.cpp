@@ -8,6 +8,7 @@
 #include "frame/process/messages.h"
 #include "frame/windows/platform_events.h"
 #include "frame/process/runtime_error.h"
+#include "frame/values/memory.h"
 #include "frame/windows/window_table.h"
 #include "platform/platform.h"
 
@@ -69,8 +70,7 @@ void InitProgram() {
 
   if (app.version != 0) app.owner_window = platform.CreateOwnerWindow();
   app.main_thread = platform.CurrentThreadId();
-  app.constant_begin = header.constant_data;
-  app.constant_size = header.constant_data != nullptr ? header.constant_size : 0;
+  SetConstantBlock(header.constant_data, header.constant_size);
 
   // The program's icon, once, at the two sizes every window without its own icon gets.
   if (const platform::IconImage* large = IconOfSize(header.default_icon, 32))

@@ -1,34 +1,24 @@
-// The frame's memory services over the platform's process heap.
+// The frame's memory services over the host's heap.
 #include "frame/values/memory.h"
 
-#include <cstdio>
 #include <cstring>
 #include <limits>
 
-#include "frame/process/application.h"
-#include "frame/process/messages.h"
-#include "frame/process/runtime_error.h"
-#include "platform/platform.h"
+#include "frame/values/host.h"
 
 namespace frame {
 namespace {
 
-[[noreturn]] void ReportAllocationFailure(std::size_t size) {
-  // Formed in a fixed buffer: the heap has just refused a block.
-  const char* format = text::kAllocationFailed;
-  const char* mark = std::strstr(format, "%d");
-  char message[100];
-  std::snprintf(message, sizeof message, "%.*s%zu%s", static_cast<int>(mark - format), format,
-                size, mark + 2);
-  ReportRuntimeError(message, 0);
-}
+const unsigned char* constant_begin = nullptr;
+std::size_t constant_size = 0;
+
+[[noreturn]] void ReportAllocationFailure(std::size_t size) { Host().refused(size); }
 
 bool InsideConstantBlock(const void* address) {
-  const Application& app = App();
-  if (app.constant_begin == nullptr || app.constant_size == 0) return false;
+  if (constant_begin == nullptr || constant_size == 0) return false;
   const auto a = reinterpret_cast<std::uintptr_t>(address);
-  const auto begin = reinterpret_cast<std::uintptr_t>(app.constant_begin);
-  return a >= begin && a - begin < app.constant_size;
+  const auto begin = reinterpret_cast<std::uintptr_t>(constant_begin);
+  return a >= begin && a - begin < constant_size;
 }
 
 void PutWord(unsigned char* at, std::uint32_t word) {
@@ -37,15 +27,20 @@ void PutWord(unsigned char* at, std::uint32_t word) {
 
 }  // namespace
 
+void SetConstantBlock(const void* begin, std::size_t size) {
+  constant_begin = static_cast<const unsigned char*>(begin);
+  constant_size = begin != nullptr ? size : 0;
+}
+
 void* AllocateMemory(std::size_t size) {
-  void* block = platform::Current().HeapAllocate(size);
+  void* block = Host().allocate(size);
   if (block == nullptr) ReportAllocationFailure(size);
   return block;
 }
 
 void FreeMemory(const void* address) {
   if (address == nullptr || InsideConstantBlock(address)) return;
-  platform::Current().HeapFree(const_cast<void*>(address));
+  Host().release(const_cast<void*>(address));
 }
 
 char* MakeText(const char* source) {

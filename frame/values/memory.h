@@ -13,6 +13,9 @@ void* AllocateMemory(std::size_t size);
 // Ignores null and every address inside the constant data block; gives everything else back.
 void FreeMemory(const void* address);
 
+// The program's constant data block, whose texts FreeMemory never gives back; null for none.
+void SetConstantBlock(const void* begin, std::size_t size);
+
 // A text to hand out: null for a null or empty source, else a new block of length + 1 bytes.
 char* MakeText(const char* source);
 // The same for a run of n bytes: null when n is 0, else n bytes and a terminating zero.

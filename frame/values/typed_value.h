@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "window/identifiers.h"
-
 namespace frame {
 
 // Basic types have bits 31 and 30 set to 1 and 0.
@@ -30,11 +28,12 @@ inline constexpr std::uint32_t kTypeRoutine = 0x80000006;
 inline constexpr std::uint32_t kArrayFlag = 0x20000000;
 
 // Window and control types: bits 31 and 30 clear, high 16 bits 1, low 16 bits the type number.
-// The window description owns these codes; a typed value uses the same ones.
-inline constexpr std::uint32_t kTypeWindow = window::kTypeWindow;
-inline constexpr std::uint32_t kTypeEditBox = window::kTypeEditBox;
-inline constexpr std::uint32_t kTypeLabel = window::kTypeLabel;
-inline constexpr std::uint32_t kTypeButton = window::kTypeButton;
+// The unit records of a window description carry the same codes (the frame checks that they
+// agree, in frame/windows/window_table.cpp).
+inline constexpr std::uint32_t kTypeWindow = 0x00010001;
+inline constexpr std::uint32_t kTypeEditBox = 0x00010005;
+inline constexpr std::uint32_t kTypeLabel = 0x0001000A;
+inline constexpr std::uint32_t kTypeButton = 0x0001000B;
 
 constexpr bool IsBasicType(std::uint32_t code) { return (code & 0xC0000000u) == 0x80000000u; }
 

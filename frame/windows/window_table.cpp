@@ -1,11 +1,17 @@
 // The table of window descriptions.
 #include "frame/windows/window_table.h"
 
+#include "frame/values/typed_value.h"
 #include "platform/platform.h"
 #include "window/control.h"
+#include "window/identifiers.h"
 #include "window/window_data_reader.h"
 
 namespace frame {
+
+// A window or control argument of a command is a typed value with its unit's type code.
+static_assert(kTypeWindow == window::kTypeWindow && kTypeEditBox == window::kTypeEditBox &&
+              kTypeLabel == window::kTypeLabel && kTypeButton == window::kTypeButton);
 
 UnitEntry::UnitEntry() = default;
 UnitEntry::UnitEntry(UnitEntry&&) noexcept = default;

@@ -17,8 +17,7 @@ class Memory : public testing_support::SimTest {
   void SetUp() override {
     SimTest::SetUp();
     frame::NewApplication();
-    frame::App().constant_begin = constants_;
-    frame::App().constant_size = sizeof constants_;
+    frame::SetConstantBlock(constants_, sizeof constants_);
   }
   unsigned char constants_[16] = {0, 'a', 'b', 0};
 };

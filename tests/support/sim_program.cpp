@@ -6,6 +6,7 @@
 #include "frame/windows/load_window.h"
 #include "frame/process/message_loop.h"
 #include "frame/process/start.h"
+#include "frame/process/value_host.h"
 #include "frame/windows/window_table.h"
 #include "platform/common/gbk.h"
 #include "platform/platform.h"
@@ -79,6 +80,7 @@ void SimTest::SetUp() {
   auto sim = std::make_unique<platform::sim::SimPlatform>();
   sim_ = sim.get();
   platform::Install(std::move(sim));
+  frame::InstallFrameValueHost();  // the values' blocks from the sim's heap before any start
   Log().clear();
   TestHooks() = {};
 }
