@@ -14,6 +14,7 @@
 #include "platform/common/gbk.h"
 #include "window/button_properties.h"
 #include "window/edit_box_properties.h"
+#include "program/identifiers.h"
 #include "window/identifiers.h"
 #include "window/label_properties.h"
 #include "window/logical_font.h"
@@ -27,10 +28,6 @@ using namespace window;
 constexpr std::uint32_t kVisible = kFlagVisible;
 constexpr std::uint32_t kDisabled = kFlagDisabled;
 constexpr std::uint32_t kTabStop = kFlagTabStop;
-
-// Handler offsets from the start of the program's code.
-constexpr std::int32_t kCreatedHandler = 0;
-constexpr std::int32_t kCalculateHandler = 15;
 
 // 标签8's two lines of categories, with their runs of spaces and CR LFs.
 constexpr const char* kCategoryTable =
@@ -48,18 +45,18 @@ struct ControlRow {
 
 // In description order: first listed is on top; they are created last to first.
 constexpr ControlRow kControls[] = {
-    {"按钮1", kTypeButton, kButton1, 248, 16, 64, 32, "计算", kVisible | kTabStop},
-    {"标签8", kTypeLabel, kLabel8, 0, 168, 344, 56, kCategoryTable, kVisible},
-    {"标签7", kTypeLabel, kLabel7, 184, 128, 112, 32, "标准：中国标准", kVisible},
-    {"标签6", kTypeLabel, kLabel6, 184, 88, 128, 32, "单位：千克 （例：60）", kVisible},
-    {"标签5", kTypeLabel, kLabel5, 184, 56, 128, 32, "单位：米 （例：1.75）", kVisible},
-    {"编辑框3", kTypeEditBox, kEditBox3, 88, 136, 72, 25, "", kVisible | kDisabled | kTabStop},
-    {"编辑框2", kTypeEditBox, kEditBox2, 88, 96, 72, 25, "", kVisible | kTabStop},
-    {"编辑框1", kTypeEditBox, kEditBox1, 88, 56, 72, 25, "", kVisible | kTabStop},
-    {"标签4", kTypeLabel, kLabel4, 16, 136, 60, 32, "BMI 数据：", kVisible},
-    {"标签3", kTypeLabel, kLabel3, 16, 96, 60, 32, "我的体重：", kVisible},
-    {"标签2", kTypeLabel, kLabel2, 16, 56, 60, 32, "我的身高：", kVisible},
-    {"标签1", kTypeLabel, kLabel1, 8, 16, 224, 24, "简单的BMI计算工具，免得每次打开网页", kVisible},
+    {"按钮1", kTypeButton, 按钮1, 248, 16, 64, 32, "计算", kVisible | kTabStop},
+    {"标签8", kTypeLabel, 标签8, 0, 168, 344, 56, kCategoryTable, kVisible},
+    {"标签7", kTypeLabel, 标签7, 184, 128, 112, 32, "标准：中国标准", kVisible},
+    {"标签6", kTypeLabel, 标签6, 184, 88, 128, 32, "单位：千克 （例：60）", kVisible},
+    {"标签5", kTypeLabel, 标签5, 184, 56, 128, 32, "单位：米 （例：1.75）", kVisible},
+    {"编辑框3", kTypeEditBox, 编辑框3, 88, 136, 72, 25, "", kVisible | kDisabled | kTabStop},
+    {"编辑框2", kTypeEditBox, 编辑框2, 88, 96, 72, 25, "", kVisible | kTabStop},
+    {"编辑框1", kTypeEditBox, 编辑框1, 88, 56, 72, 25, "", kVisible | kTabStop},
+    {"标签4", kTypeLabel, 标签4, 16, 136, 60, 32, "BMI 数据：", kVisible},
+    {"标签3", kTypeLabel, 标签3, 16, 96, 60, 32, "我的体重：", kVisible},
+    {"标签2", kTypeLabel, 标签2, 16, 56, 60, 32, "我的身高：", kVisible},
+    {"标签1", kTypeLabel, 标签1, 8, 16, 224, 24, "简单的BMI计算工具，免得每次打开网页", kVisible},
 };
 
 std::string Gbk(std::string_view utf8) {
@@ -77,7 +74,7 @@ std::string EditBoxRecord(std::uint32_t id) {
   p.text_color = 0x00000000;
   p.back_color = 0x00FFFFFF;
   p.hide_selection = true;
-  p.max_length = id == kEditBox3 ? 0 : 4;
+  p.max_length = id == 编辑框3 ? 0 : 4;
   p.multi_line = false;
   p.scroll_bars = 0;
   p.alignment = 0;
@@ -109,7 +106,7 @@ LogicalFont CategoryFont() {
 }
 
 std::string LabelRecord(const ControlRow& row) {
-  const bool categories = row.id == kLabel8;
+  const bool categories = row.id == 标签8;
   LabelProperties p;
   p.effect = categories ? 2 : 0;
   p.gradient_border_width = 8;
@@ -163,11 +160,11 @@ UnitRecord Unit(std::uint32_t id, std::uint32_t type, std::string name, std::int
 
 window::WindowDescription MainWindowDescription() {
   WindowDescription window;
-  window.id = kMainWindowId;
+  window.id = kMainWindow;
 
   // Its property record stays empty: every window property has its default.
-  UnitRecord own = Unit(kMainWindowUnitId, kTypeWindow, "", 50, 50, 338, 237, kVisible);
-  own.bindings = {{0, kCreatedHandler}};
+  UnitRecord own = Unit(kMainWindowUnit, kTypeWindow, "", 50, 50, 338, 237, kVisible);
+  own.bindings = {{0, kCreatedOffset}};
   window.units.push_back(own);
 
   for (const ControlRow& row : kControls) {
@@ -175,7 +172,7 @@ window::WindowDescription MainWindowDescription() {
         Unit(row.id, row.type, Gbk(row.name), row.left, row.top, row.width, row.height, row.flags);
     switch (row.type) {
       case kTypeButton:
-        unit.bindings = {{0, kCalculateHandler}};
+        unit.bindings = {{0, kCalculateOffset}};
         unit.properties = ButtonRecord(row);
         break;
       case kTypeLabel:

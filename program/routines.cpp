@@ -14,7 +14,7 @@ int Entry() {
   frame::ResetFloatingPoint();
   GlobalInitialisation();
   services.FrameHelp(frame::help::kRegisterExitRoutine, &ExitRoutine);
-  services.LoadStartWindow(kStartWindow);
+  services.LoadStartWindow(kMainWindow);
   services.RunMessageLoop();
   return 0;
 }

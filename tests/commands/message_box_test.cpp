@@ -5,7 +5,7 @@
 #include "frame/process/application.h"
 #include "frame/windows/window_table.h"
 #include "tests/support/sim_program.h"
-#include "window/identifiers.h"
+#include "program/identifiers.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST_F(MessageBoxCommand, MessagesOfEveryKindShowTheTextsOfToText) {
       {TypedValue::Text(nullptr), ""},
       {TypedValue::Address(frame::kTypeBytes, bytes), ""},
       {TypedValue::Of(frame::kTypeInteger | frame::kArrayFlag, 12), "12"},
-      {TypedValue::Window(window::kMainWindowId), ""},
+      {TypedValue::Window(program::kMainWindow), ""},
       {TypedValue::Omitted(), ""},
   };
   for (const Case& c : cases) {
@@ -111,10 +111,10 @@ TEST_F(MessageBoxCommand, TheOwnerIsALoadedWindowOrAHandleAndIsReadOnlyFromFourA
     bool owned;
   };
   const Case cases[] = {
-      {"loaded window", TypedValue::Window(window::kMainWindowId), 4, true},
+      {"loaded window", TypedValue::Window(program::kMainWindow), 4, true},
       {"window not in the table", TypedValue::Window(0x52010099), 4, false},
       {"integer 0", TypedValue::Integer(0), 4, false},
-      {"count of 3", TypedValue::Window(window::kMainWindowId), 3, false},
+      {"count of 3", TypedValue::Window(program::kMainWindow), 3, false},
       {"text", TypedValue::Text("x"), 4, false},
   };
   for (const Case& c : cases) {

@@ -8,7 +8,7 @@
 #include "tests/support/edit_box_table.h"
 #include "tests/support/property_calls.h"
 #include "tests/support/sim_program.h"
-#include "window/identifiers.h"
+#include "program/identifiers.h"
 
 namespace {
 
@@ -53,14 +53,14 @@ TEST_F(EditBoxProperties, TextAndSelectionTable) {
 
 TEST_F(EditBoxProperties, AWrittenLimitAndTheReadOnlyModeBindTypingAtOnce) {
   RunInLoop([&] {
-    const platform::Handle box = HandleOf(window::kEditBox1);
-    WriteNumber(window::kEditBox1, Id(P::kMaxLength), 2);
+    const platform::Handle box = HandleOf(program::编辑框1);
+    WriteNumber(program::编辑框1, Id(P::kMaxLength), 2);
     sim().Play(Input::Type(box, "123"));
     EXPECT_EQ(sim().GetText(box), "12");
-    WriteNumber(window::kEditBox1, Id(P::kMaxLength), 0);  // the platform's own limit
+    WriteNumber(program::编辑框1, Id(P::kMaxLength), 0);  // the platform's own limit
     sim().Play(Input::Type(box, "345"));
     EXPECT_EQ(sim().GetText(box), "12345");
-    WriteNumber(window::kEditBox1, Id(P::kInputMode), 1);
+    WriteNumber(program::编辑框1, Id(P::kInputMode), 1);
     sim().Play(Input::Type(box, "6"));
     EXPECT_EQ(sim().GetText(box), "12345");
   });
@@ -70,10 +70,10 @@ TEST_F(EditBoxProperties, AColourChangeRepaintsAndAStyleChangeKeepsTheControlDis
   platform::Handle box = 0;
   std::size_t mark = 0;
   RunInLoop([&] {
-    box = HandleOf(window::kEditBox3);
+    box = HandleOf(program::编辑框3);
     mark = sim().trace.size();
-    WriteNumber(window::kEditBox3, Id(P::kBackColor), 0x00FF0000);
-    WriteNumber(window::kEditBox3, Id(P::kBorder), 0);
+    WriteNumber(program::编辑框3, Id(P::kBackColor), 0x00FF0000);
+    WriteNumber(program::编辑框3, Id(P::kBorder), 0);
     EXPECT_FALSE(sim().IsEnabled(box));
     EXPECT_TRUE(sim().Find(box)->style.disabled);
   });
@@ -88,13 +88,13 @@ TEST_F(EditBoxProperties, AColourChangeRepaintsAndAStyleChangeKeepsTheControlDis
 TEST_F(EditBoxProperties, AFontElementOtherThanTheWholeValueIsNoValueOfTheBox) {
   RunInLoop([&] {
     const std::string font(60, '\x01');
-    WriteBytes(window::kEditBox1, Id(P::kFont), font);
-    EXPECT_EQ(ReadRaw(window::kEditBox1, Id(P::kFont), 0), 0u);
-    WriteBytes(window::kEditBox1, Id(P::kFont), "", 3);  // ignored
-    EXPECT_EQ(ReadBytes(window::kEditBox1, Id(P::kFont)), font);
+    WriteBytes(program::编辑框1, Id(P::kFont), font);
+    EXPECT_EQ(ReadRaw(program::编辑框1, Id(P::kFont), 0), 0u);
+    WriteBytes(program::编辑框1, Id(P::kFont), "", 3);  // ignored
+    EXPECT_EQ(ReadBytes(program::编辑框1, Id(P::kFont)), font);
     // Every other kind ignores the index.
-    WriteNumber(window::kEditBox1, Id(P::kBorder), 3, 7);
-    EXPECT_EQ(ReadNumber(window::kEditBox1, Id(P::kBorder), 2), 3);
+    WriteNumber(program::编辑框1, Id(P::kBorder), 3, 7);
+    EXPECT_EQ(ReadNumber(program::编辑框1, Id(P::kBorder), 2), 3);
   });
 }
 

@@ -7,7 +7,7 @@
 #include "platform/platform.h"
 #include "tests/support/bound_program.h"
 #include "tests/support/sim_program.h"
-#include "window/identifiers.h"
+#include "program/identifiers.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ class Keyboard : public testing_support::SimTest {
   std::uint32_t Focused() {
     const platform::Handle focus = sim().GetFocus();
     for (std::uint32_t id :
-         {window::kEditBox1, window::kEditBox2, window::kEditBox3, window::kButton1})
+         {program::编辑框1, program::编辑框2, program::编辑框3, program::按钮1})
       if (HandleOf(id) == focus) return id;
     return 0;
   }
@@ -44,22 +44,22 @@ TEST_F(Keyboard, TabCyclesTheTwoInputBoxesAndTheButtonAndShiftTabGoesBack) {
   const Input tab = Input::Key(key::kTab);
   const Input back = Input::Key(key::kTab, /*shift=*/true);
   EXPECT_EQ(FocusAfter({tab, tab, tab, back, back, back}),
-            (std::vector<std::uint32_t>{window::kEditBox2, window::kButton1, window::kEditBox1,
-                                        window::kButton1, window::kEditBox2, window::kEditBox1}));
+            (std::vector<std::uint32_t>{program::编辑框2, program::按钮1, program::编辑框1,
+                                        program::按钮1, program::编辑框2, program::编辑框1}));
 }
 
 TEST_F(Keyboard, TabWithCtrlOrAltIsNoFocusKey) {
   EXPECT_EQ(
       FocusAfter({Input::Key(key::kTab, false, true), Input::Key(key::kTab, false, false, true)}),
-      (std::vector<std::uint32_t>{window::kEditBox1, window::kEditBox1}));
+      (std::vector<std::uint32_t>{program::编辑框1, program::编辑框1}));
 }
 
 TEST_F(Keyboard, EnterStartsNothingWhereverTheFocusIs) {
   const Input tab = Input::Key(key::kTab);
   const Input enter = Input::Key(key::kReturn);
   EXPECT_EQ(FocusAfter({enter, tab, enter, tab, enter, Input::Key(key::kF1)}),
-            (std::vector<std::uint32_t>{window::kEditBox1, window::kEditBox2, window::kEditBox2,
-                                        window::kButton1, window::kButton1, window::kButton1}));
+            (std::vector<std::uint32_t>{program::编辑框1, program::编辑框2, program::编辑框2,
+                                        program::按钮1, program::按钮1, program::按钮1}));
   EXPECT_EQ(std::count(Log().begin(), Log().end(), "clicked"), 0);
 }
 
@@ -80,7 +80,7 @@ TEST_F(Keyboard, SpaceAndAClickOnTheButtonRaiseClicked) {
   sim().Queue(Input::Key(key::kTab));
   sim().Queue(Input::Key(key::kSpace));
   During([&] {
-    sim().Queue(Input::Click(HandleOf(window::kButton1)));
+    sim().Queue(Input::Click(HandleOf(program::按钮1)));
     sim().Queue(Input::Key(key::kEscape));
   });
   EXPECT_EQ(Run(), 0);
@@ -89,11 +89,11 @@ TEST_F(Keyboard, SpaceAndAClickOnTheButtonRaiseClicked) {
 
 TEST_F(Keyboard, TheDisabledResultBoxTakesNeitherFocusNorInput) {
   During([&] {
-    sim().Queue(Input::Click(HandleOf(window::kEditBox3)));
-    sim().Queue(Input::Type(HandleOf(window::kEditBox3), "12"));
+    sim().Queue(Input::Click(HandleOf(program::编辑框3)));
+    sim().Queue(Input::Type(HandleOf(program::编辑框3), "12"));
     During([&] {
-      EXPECT_NE(sim().GetFocus(), HandleOf(window::kEditBox3));
-      EXPECT_EQ(sim().GetText(HandleOf(window::kEditBox3)), "");
+      EXPECT_NE(sim().GetFocus(), HandleOf(program::编辑框3));
+      EXPECT_EQ(sim().GetText(HandleOf(program::编辑框3)), "");
     });
     sim().Queue(Input::Key(key::kEscape));
   });
@@ -120,8 +120,8 @@ TEST_F(Keyboard, InputBoxesTakeAtMostFourBytesOfGbk) {
     SetUp();
     std::string text;
     During([&] {
-      sim().Queue(Input::Type(HandleOf(window::kEditBox1), Gbk(c.typed)));
-      During([&] { text = sim().GetText(HandleOf(window::kEditBox1)); });
+      sim().Queue(Input::Type(HandleOf(program::编辑框1), Gbk(c.typed)));
+      During([&] { text = sim().GetText(HandleOf(program::编辑框1)); });
       sim().Queue(Input::Key(key::kEscape));
     });
     EXPECT_EQ(Run(), 0);
@@ -131,8 +131,8 @@ TEST_F(Keyboard, InputBoxesTakeAtMostFourBytesOfGbk) {
 
 TEST_F(Keyboard, TypingRaisesContentChangedForEveryCharacterTaken) {
   During([&] {
-    sim().Queue(Input::Type(HandleOf(window::kEditBox2), "601"));
-    sim().Queue(Input::Type(HandleOf(window::kEditBox2), "23"));  // the fifth byte is refused
+    sim().Queue(Input::Type(HandleOf(program::编辑框2), "601"));
+    sim().Queue(Input::Type(HandleOf(program::编辑框2), "23"));  // the fifth byte is refused
     sim().Queue(Input::Key(key::kEscape));
   });
   EXPECT_EQ(Run(testing_support::BoundHeader()), 0);

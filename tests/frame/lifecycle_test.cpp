@@ -12,7 +12,7 @@
 #include "frame/process/shutdown.h"
 #include "platform/platform.h"
 #include "tests/support/sim_program.h"
-#include "window/identifiers.h"
+#include "program/identifiers.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST_F(LifeCycle, EveryWayOfClosingEndsWithZeroAfterTheExitRoutineRanOnce) {
     };
     During([&] {
       frame::FrameHelp(frame::help::kRegisterExitRoutine, &testing_support::ExitRoutine);
-      sim().Queue(c.input(HandleOf(window::kMainWindowUnitId)));
+      sim().Queue(c.input(HandleOf(program::kMainWindowUnit)));
     });
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(Count("exit"), 1);
@@ -64,7 +64,7 @@ TEST_F(LifeCycle, EveryWayOfClosingEndsWithZeroAfterTheExitRoutineRanOnce) {
 TEST_F(LifeCycle, GlobalInitialisationRunsOnceBeforeAnyWindowExists) {
   bool window_existed = true;
   TestHooks().global_init = [&] { window_existed = !sim().TopLevels().empty() &&
-                                                   HandleOf(window::kMainWindowUnitId) != 0; };
+                                                   HandleOf(program::kMainWindowUnit) != 0; };
   sim().Queue(Input::Key(platform::key::kEscape));
   EXPECT_EQ(Run(), 0);
   EXPECT_FALSE(window_existed);
@@ -72,7 +72,7 @@ TEST_F(LifeCycle, GlobalInitialisationRunsOnceBeforeAnyWindowExists) {
 }
 
 TEST_F(LifeCycle, AWindowDestroyedByItsCreatedHandlerIsNeverShownAndTheLoopReturnsAtOnce) {
-  TestHooks().created = [&] { platform::Current().Destroy(HandleOf(window::kMainWindowUnitId)); };
+  TestHooks().created = [&] { platform::Current().Destroy(HandleOf(program::kMainWindowUnit)); };
   EXPECT_EQ(Run(), 0);  // no scripted input: the loop must not wait for any
   EXPECT_EQ(Count("exit"), 1);
   EXPECT_FALSE(Traced("post-quit"));
@@ -113,7 +113,7 @@ TEST_F(LifeCycle, ARunTimeErrorShowsOneBoxRunsNoExitRoutineAndEndsWithMinusOne) 
 TEST_F(LifeCycle, NoEventReachesAHandlerWhileTheErrorBoxIsOpen) {
   During([&] {
     BoxAnswer answer;
-    answer.while_open = {Input::Click(HandleOf(window::kButton1)),
+    answer.while_open = {Input::Click(HandleOf(program::按钮1)),
                          Input::Key(platform::key::kEscape)};
     sim().AnswerNextBox(answer);
     frame::ReportRuntimeError("boom");
@@ -172,7 +172,7 @@ TEST_F(LifeCycle, IdleWorkIsReArmedByEveryEventButPaintingAndRepeatedMouseMoves)
     });
   };
   sim().Queue(mark("a"));
-  sim().Queue(Input::Paint(HandleOf(window::kMainWindowUnitId)));
+  sim().Queue(Input::Paint(HandleOf(program::kMainWindowUnit)));
   sim().Queue(Input::MouseMove(5, 5));
   sim().Queue(Input::MouseMove(5, 5));
   sim().Queue(mark("b"));

@@ -8,7 +8,7 @@
 #include "platform/platform.h"
 #include "tests/support/property_calls.h"
 #include "tests/support/sim_program.h"
-#include "window/identifiers.h"
+#include "program/identifiers.h"
 
 namespace {
 
@@ -28,24 +28,24 @@ struct ErrorCase {
 class PropertyAccess : public SimTest {};
 
 TEST_F(PropertyAccess, FailuresAreRunTimeErrorsWithTheirTexts) {
-  constexpr std::uint32_t kWindow = window::kMainWindowId;
+  constexpr std::uint32_t kWindow = program::kMainWindow;
   const char* no_window = "未载入欲访问窗口组件所在的窗口";
   const char* no_unit = "未找到欲访问的窗口组件";
   const char* not_live = "指定窗口尚未载入";
   const ErrorCase cases[] = {
-      {"unknown window, read", false, false, 0x52010099, window::kEditBox1, 8, no_window},
-      {"unknown window, write", false, true, 0x52010099, window::kEditBox1, 0, no_window},
-      {"window 0", true, false, 0, window::kEditBox1, 0, no_window},
+      {"unknown window, read", false, false, 0x52010099, program::编辑框1, 8, no_window},
+      {"unknown window, write", false, true, 0x52010099, program::编辑框1, 0, no_window},
+      {"window 0", true, false, 0, program::编辑框1, 0, no_window},
       {"unknown control, read", false, false, kWindow, 0x16010099, 8, no_unit},
       {"unknown control, write of a common property", true, true, kWindow, 0x16010099, 0, no_unit},
       // Identifiers need both their low 24 bits and bits 24 to 27.
       {"control 0", false, false, kWindow, 0, 0, no_unit},
       {"window's own unit by the window's number", false, false, kWindow, kWindow, 0, no_unit},
-      {"content before the load, read", true, false, kWindow, window::kEditBox1, 8, not_live},
-      {"content before the load, write", true, true, kWindow, window::kEditBox1, 8, not_live},
-      {"a number no type has, before the load", true, false, kWindow, window::kLabel1, 99,
+      {"content before the load, read", true, false, kWindow, program::编辑框1, 8, not_live},
+      {"content before the load, write", true, true, kWindow, program::编辑框1, 8, not_live},
+      {"a number no type has, before the load", true, false, kWindow, program::标签1, 99,
        not_live},
-      {"the window's caption before the load", true, true, kWindow, window::kMainWindowUnitId, 8,
+      {"the window's caption before the load", true, true, kWindow, program::kMainWindowUnit, 8,
        not_live},
   };
   for (const ErrorCase& c : cases) {
@@ -83,16 +83,16 @@ TEST_F(PropertyAccess, NumbersATypeDoesNotHaveReadAsZeroAndIgnoreWrites) {
     const std::size_t trace = sim().trace.size();
     const std::size_t outstanding = sim().heap.Outstanding();
     for (std::uint32_t unit :
-         {window::kEditBox1, window::kLabel8, window::kButton1, window::kMainWindowUnitId}) {
+         {program::编辑框1, program::标签8, program::按钮1, program::kMainWindowUnit}) {
       for (std::int32_t property : {-1, -100, 29, 1000}) {
         WriteNumber(unit, property, 5);
         EXPECT_EQ(ReadRaw(unit, property), 0u) << unit << " " << property;
       }
     }
     // The window's own properties other than its caption.
-    WriteNumber(window::kMainWindowUnitId, 9, 0);
-    EXPECT_EQ(ReadRaw(window::kMainWindowUnitId, 9), 0u);
-    EXPECT_EQ(ReadRaw(window::kMainWindowUnitId, 22), 0u);
+    WriteNumber(program::kMainWindowUnit, 9, 0);
+    EXPECT_EQ(ReadRaw(program::kMainWindowUnit, 9), 0u);
+    EXPECT_EQ(ReadRaw(program::kMainWindowUnit, 22), 0u);
     // Nothing reached the window system and nothing was handed out.
     EXPECT_EQ(sim().trace.size(), trace);
     EXPECT_EQ(sim().heap.Outstanding(), outstanding);

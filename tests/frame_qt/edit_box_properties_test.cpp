@@ -3,7 +3,6 @@
 #include "frame/windows/window_table.h"
 #include "tests/frame_qt/qt_program.h"
 #include "tests/support/edit_box_table.h"
-#include "window/identifiers.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "tests/frame_qt/qt_program.h"
-#include "window/identifiers.h"
+#include "program/identifiers.h"
 
 namespace {
 
@@ -25,9 +25,9 @@ TEST_F(QtKeyboard, TheFocusStartsInTheHeightBoxAndTabCyclesTheInputBoxesAndTheBu
     driver().PressKey(MainWindow(), "Esc");
   });
   EXPECT_EQ(Run(), 0);
-  EXPECT_EQ(seen, (std::vector<std::uint32_t>{window::kEditBox1, window::kEditBox2,
-                                              window::kButton1, window::kEditBox1, window::kButton1,
-                                              window::kEditBox2, window::kEditBox1}));
+  EXPECT_EQ(seen, (std::vector<std::uint32_t>{program::编辑框1, program::编辑框2,
+                                              program::按钮1, program::编辑框1, program::按钮1,
+                                              program::编辑框2, program::编辑框1}));
 }
 
 TEST_F(QtKeyboard, EnterStartsNothingWhereverTheFocusIsButSpaceAndAClickPressTheButton) {
@@ -40,18 +40,18 @@ TEST_F(QtKeyboard, EnterStartsNothingWhereverTheFocusIsButSpaceAndAClickPressThe
       driver().PressKey(MainWindow(), keys);
       focus.push_back(FocusedUnit());
     }
-    height = TextOf(window::kEditBox1);
+    height = TextOf(program::编辑框1);
     clicks.push_back(Clicks());
     driver().PressKey(MainWindow(), "Space");
     clicks.push_back(Clicks());
-    driver().Click(HandleOf(window::kButton1));
+    driver().Click(HandleOf(program::按钮1));
     clicks.push_back(Clicks());
     driver().PressKey(MainWindow(), "Esc");
   });
   EXPECT_EQ(Run(), 0);
   EXPECT_EQ(focus, (std::vector<std::uint32_t>{
-                       window::kEditBox1, window::kEditBox1, window::kEditBox2, window::kEditBox2,
-                       window::kButton1, window::kButton1, window::kButton1, window::kButton1}));
+                       program::编辑框1, program::编辑框1, program::编辑框2, program::编辑框2,
+                       program::按钮1, program::按钮1, program::按钮1, program::按钮1}));
   EXPECT_EQ(height, "1.75");
   EXPECT_EQ(clicks, (std::vector<long>{0, 1, 2}));
   EXPECT_TRUE(boxes_.empty());
@@ -61,15 +61,15 @@ TEST_F(QtKeyboard, TheDisabledResultBoxTakesNeitherFocusNorInput) {
   std::string text;
   std::uint32_t focus = 0;
   OnScreen([&] {
-    driver().Click(HandleOf(window::kEditBox3));
-    driver().TypeText(HandleOf(window::kEditBox3), "12");
-    driver().CommitInputMethod(HandleOf(window::kEditBox3), "身高");
+    driver().Click(HandleOf(program::编辑框3));
+    driver().TypeText(HandleOf(program::编辑框3), "12");
+    driver().CommitInputMethod(HandleOf(program::编辑框3), "身高");
     focus = FocusedUnit();
-    text = TextOf(window::kEditBox3);
+    text = TextOf(program::编辑框3);
     driver().PressKey(MainWindow(), "Esc");
   });
   EXPECT_EQ(Run(), 0);
-  EXPECT_EQ(focus, window::kEditBox1);
+  EXPECT_EQ(focus, program::编辑框1);
   EXPECT_EQ(text, "");
 }
 

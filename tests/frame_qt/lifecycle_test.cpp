@@ -10,7 +10,7 @@
 #include "frame/process/start.h"
 #include "tests/frame_qt/qt_program.h"
 #include "tests/support/bound_program.h"
-#include "window/identifiers.h"
+#include "program/identifiers.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST_F(QtLifeCycle, EveryWayOfClosingEndsWithZeroAndRunsTheExitRoutineRegistered
       if (how == "close box") {
         driver().CloseBox(MainWindow());
       } else {
-        driver().PressKey(HandleOf(window::kEditBox1), how);
+        driver().PressKey(HandleOf(program::编辑框1), how);
       }
     });
     EXPECT_EQ(Run(), 0);
@@ -83,7 +83,7 @@ TEST_F(QtLifeCycle, TheExitStatusOfEveryWayTheProgramEnds) {
   // Esc closes the window: the loop ends, the exit routine runs.
   EXPECT_EXIT(
       {
-        OnScreen([this] { driver().PressKey(HandleOf(window::kEditBox1), "Esc"); });
+        OnScreen([this] { driver().PressKey(HandleOf(program::编辑框1), "Esc"); });
         Start();
       },
       ::testing::ExitedWithCode(0), Shows({"exit routine ran"}));
@@ -121,10 +121,10 @@ TEST_F(QtLifeCycle, WhileTheErrorBoxIsOpenTheWindowTakesInputButNoEventReachesAH
   answer_box_ = [&] {
     box_open = true;
     Note(Describe(driver().Box()));
-    driver().Click(HandleOf(window::kEditBox1));
-    driver().TypeText(HandleOf(window::kEditBox1), "9");
-    driver().Click(HandleOf(window::kButton1));
-    Note("编辑框1 shows \"" + TextOf(window::kEditBox1) + "\"");
+    driver().Click(HandleOf(program::编辑框1));
+    driver().TypeText(HandleOf(program::编辑框1), "9");
+    driver().Click(HandleOf(program::按钮1));
+    Note("编辑框1 shows \"" + TextOf(program::编辑框1) + "\"");
     // Closing is no handler's business either: the window goes without a word to the program.
     driver().CloseBox(MainWindow());
     Note(std::string("the close box took the window: ") + (MainWindow() == 0 ? "yes" : "no"));
@@ -133,7 +133,7 @@ TEST_F(QtLifeCycle, WhileTheErrorBoxIsOpenTheWindowTakesInputButNoEventReachesAH
   EXPECT_EXIT(
       {
         OnScreen([this] {
-          driver().Click(HandleOf(window::kButton1));
+          driver().Click(HandleOf(program::按钮1));
           frame::ReportRuntimeError("boom");
         });
         Start(testing_support::BoundHeader());

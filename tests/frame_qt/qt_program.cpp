@@ -9,7 +9,7 @@
 #include "platform/common/gbk.h"
 #include "platform/qt/qt_platform.h"
 #include "window/control.h"
-#include "window/identifiers.h"
+#include "program/identifiers.h"
 
 namespace testing_support {
 namespace {
@@ -158,7 +158,7 @@ void QtProgramTest::GiveUp(const std::string& what) {
 void QtProgramTest::OnScreen(std::function<void()> action) {
   When(
       [this] {
-        frame::WindowEntry* window = frame::FindWindow(window::kMainWindowId);
+        frame::WindowEntry* window = frame::FindWindow(program::kMainWindow);
         return window != nullptr && window->loaded && platform_.IsVisible(window->handle()) &&
                FocusedUnit() != 0;
       },
@@ -166,13 +166,13 @@ void QtProgramTest::OnScreen(std::function<void()> action) {
 }
 
 platform::Handle QtProgramTest::HandleOf(std::uint32_t unit_id) {
-  frame::WindowEntry* window = frame::FindWindow(window::kMainWindowId);
+  frame::WindowEntry* window = frame::FindWindow(program::kMainWindow);
   if (window == nullptr) return 0;
   frame::UnitEntry* unit = frame::FindUnit(*window, unit_id);
   return unit != nullptr && unit->control ? unit->control->handle() : 0;
 }
 
-platform::Handle QtProgramTest::MainWindow() { return HandleOf(window::kMainWindowUnitId); }
+platform::Handle QtProgramTest::MainWindow() { return HandleOf(program::kMainWindowUnit); }
 
 std::uint32_t QtProgramTest::FocusedUnit() {
   const frame::UnitRef ref = frame::FindByHandle(platform_.GetFocus());

@@ -13,7 +13,7 @@
 #include "program/header.h"
 #include "program/routines.h"
 #include "tests/support/sim_program.h"
-#include "window/identifiers.h"
+#include "program/identifiers.h"
 
 namespace {
 
@@ -92,20 +92,20 @@ class Calculate : public testing_support::SimTest {
 
   // Types the two texts, clicks 计算, and notes what it sees; `check` runs after the click.
   void Click(const std::string& height, const std::string& weight, std::function<void()> check) {
-    sim().Queue(Input::Type(HandleOf(window::kEditBox1), height));
-    sim().Queue(Input::Type(HandleOf(window::kEditBox2), weight));
+    sim().Queue(Input::Type(HandleOf(program::编辑框1), height));
+    sim().Queue(Input::Type(HandleOf(program::编辑框2), weight));
     sim().Queue(Input::Call([this] {
       trace_before_click_ = sim().trace.size();
       boxes_before_click_ = sim().boxes.size();
       blocks_before_click_ = sim().heap.Outstanding();
       Calls().clear();
     }));
-    sim().Queue(Input::Click(HandleOf(window::kButton1)));
+    sim().Queue(Input::Click(HandleOf(program::按钮1)));
     sim().Queue(Input::Call(std::move(check)));
   }
 
   int ReadsOfIndexSinceClick() {
-    const std::string read = "get-text " + platform::sim::HandleName(HandleOf(window::kEditBox3));
+    const std::string read = "get-text " + platform::sim::HandleName(HandleOf(program::编辑框3));
     return static_cast<int>(std::count(sim().trace.begin() + static_cast<long>(trace_before_click_),
                                        sim().trace.end(), read));
   }
@@ -123,7 +123,7 @@ TEST_F(Calculate, TheTableOfIndicesAndVerdicts) {
     During([&] {
       Click(Gbk(row.height), Gbk(row.weight), [&] {
         EXPECT_EQ(ReadsOfIndexSinceClick(), row.reads);  // before this test's own read
-        EXPECT_EQ(sim().GetText(HandleOf(window::kEditBox3)), row.shown);
+        EXPECT_EQ(sim().GetText(HandleOf(program::编辑框3)), row.shown);
         if (row.verdict == nullptr) {
           EXPECT_EQ(sim().boxes.size(), boxes_before_click_);
         } else {
@@ -134,7 +134,7 @@ TEST_F(Calculate, TheTableOfIndicesAndVerdicts) {
           EXPECT_EQ(box.flags, platform::box::kTaskModal);  // one OK button, no icon
           EXPECT_EQ(box.owner, 0u);
           EXPECT_TRUE(std::find(box.disabled.begin(), box.disabled.end(),
-                                HandleOf(window::kMainWindowUnitId)) != box.disabled.end());
+                                HandleOf(program::kMainWindowUnit)) != box.disabled.end());
         }
         EXPECT_EQ(sim().heap.Outstanding(), blocks_before_click_);
       });
@@ -161,15 +161,15 @@ TEST_F(Calculate, TheCommandsGetTheirArgumentsAsTypedValues) {
 TEST_F(Calculate, TheWindowTakesNoInputWhileTheVerdictIsOpenAndTheNextClickWorks) {
   During([&] {
     platform::sim::BoxAnswer answer;
-    answer.while_open = {Input::Click(HandleOf(window::kButton1)),
-                         Input::Type(HandleOf(window::kEditBox1), "9"),
+    answer.while_open = {Input::Click(HandleOf(program::按钮1)),
+                         Input::Type(HandleOf(program::编辑框1), "9"),
                          Input::Key(platform::key::kEscape)};
     sim().AnswerNextBox(answer);
     Click("1.75", "60", [&] {
       EXPECT_EQ(sim().boxes.size(), 1u);  // the click on the disabled window started nothing
-      EXPECT_EQ(sim().GetText(HandleOf(window::kEditBox1)), "1.75");
+      EXPECT_EQ(sim().GetText(HandleOf(program::编辑框1)), "1.75");
     });
-    sim().Queue(Input::Click(HandleOf(window::kButton1)));
+    sim().Queue(Input::Click(HandleOf(program::按钮1)));
     sim().Queue(Input::Call([&] { EXPECT_EQ(sim().boxes.size(), 2u); }));
     sim().Queue(Input::Key(platform::key::kEscape));
   });
@@ -305,10 +305,10 @@ TEST_F(Calculate, AgreesWithTheStepsComputedIndependentlyOnTypedTexts) {
   std::mt19937 random(20261222);
   int checked = 0;
   During([&] {
-    const platform::Handle box1 = HandleOf(window::kEditBox1);
-    const platform::Handle box2 = HandleOf(window::kEditBox2);
-    const platform::Handle box3 = HandleOf(window::kEditBox3);
-    const platform::Handle button = HandleOf(window::kButton1);
+    const platform::Handle box1 = HandleOf(program::编辑框1);
+    const platform::Handle box2 = HandleOf(program::编辑框2);
+    const platform::Handle box3 = HandleOf(program::编辑框3);
+    const platform::Handle button = HandleOf(program::按钮1);
     for (int i = 0; i < 200000; ++i) {
       const std::string height = TypedText(random), weight = TypedText(random);
       sim().SetText(box1, height);

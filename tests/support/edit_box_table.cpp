@@ -11,7 +11,7 @@
 #include "tests/support/property_calls.h"
 #include "window/control.h"
 #include "window/edit_box_properties.h"
-#include "window/identifiers.h"
+#include "program/identifiers.h"
 
 namespace platform {
 // Readable failures for the style comparisons.
@@ -39,7 +39,7 @@ using P = window::EditBoxProperty;
 using platform::EditStyle;
 using platform::HorizontalAlignment;
 
-constexpr std::uint32_t kBox = window::kEditBox2;
+constexpr std::uint32_t kBox = program::编辑框2;
 constexpr int kStoredHeight = 25;
 
 // A value as written or as expected back: a number, a text (null allowed) or a byte string.
@@ -83,7 +83,7 @@ void ExpectRead(P property, const Value& v) {
 }
 
 platform::Handle Handle(std::uint32_t unit_id) {
-  frame::WindowEntry* window = frame::FindWindow(window::kMainWindowId);
+  frame::WindowEntry* window = frame::FindWindow(program::kMainWindow);
   frame::UnitEntry* unit = window != nullptr ? frame::FindUnit(*window, unit_id) : nullptr;
   return unit != nullptr && unit->control ? unit->control->handle() : 0;
 }
@@ -198,7 +198,7 @@ std::vector<StyleRow> StyleRows() {
 void CheckEditBoxStyleTable(ControlProbe& probe) {
   platform::Platform& platform = platform::Current();
   const platform::Handle box = Handle(kBox);
-  const platform::Handle window = Handle(window::kMainWindowUnitId);
+  const platform::Handle window = Handle(program::kMainWindowUnit);
   ASSERT_NE(box, 0u);
   WriteText(kBox, Id(P::kContent), "1.7");
   platform.SetFocus(box);

@@ -10,6 +10,7 @@
 #include "frame/windows/window_table.h"
 #include "platform/common/gbk.h"
 #include "platform/platform.h"
+#include "program/identifiers.h"
 #include "window/control.h"
 #include "program/main_window_data.h"
 
@@ -29,7 +30,8 @@ void GlobalInit() {
   if (TestHooks().global_init) TestHooks().global_init();
 }
 constexpr unsigned char kConstants[8] = {0, 'c', 'o', 'n', 's', 't', 0, 0};
-constexpr frame::HandlerEntry kHandlers[] = {{0, &Created}, {15, &Clicked}};
+constexpr frame::HandlerEntry kHandlers[] = {{program::kCreatedOffset, &Created},
+                                             {program::kCalculateOffset, &Clicked}};
 
 }  // namespace
 
@@ -71,7 +73,7 @@ int TestEntry() {
   frame::ResetFloatingPoint();
   GlobalInit();
   frame::FrameHelp(frame::help::kRegisterExitRoutine, &ExitRoutine);
-  frame::LoadStartWindow(0x52010001);
+  frame::LoadStartWindow(program::kMainWindow);
   frame::RunMessageLoop();
   return 0;
 }
@@ -100,7 +102,7 @@ int SimTest::Run(const frame::ProgramHeader& header, frame::ProgramEntry entry) 
 }
 
 platform::Handle SimTest::HandleOf(std::uint32_t unit_id) {
-  frame::WindowEntry* window = frame::FindWindow(0x52010001);
+  frame::WindowEntry* window = frame::FindWindow(program::kMainWindow);
   if (window == nullptr) return 0;
   frame::UnitEntry* unit = frame::FindUnit(*window, unit_id);
   return unit != nullptr && unit->control ? unit->control->handle() : 0;
