@@ -15,7 +15,7 @@
 #include "window/button_properties.h"
 #include "window/edit_box_properties.h"
 #include "program/identifiers.h"
-#include "window/identifiers.h"
+#include "window/control_types.h"
 #include "window/label_properties.h"
 #include "window/logical_font.h"
 #include "window/window_data_writer.h"
@@ -68,29 +68,12 @@ std::string Gbk(std::string_view utf8) {
   return *gbk;
 }
 
+// Every record holds its type's defaults but for what is set here; each record is stored whole.
 std::string EditBoxRecord(std::uint32_t id) {
   EditBoxProperties p;
   p.border = 5;
-  p.text_color = 0x00000000;
-  p.back_color = 0x00FFFFFF;
-  p.hide_selection = true;
   p.max_length = id == 编辑框3 ? 0 : 4;
-  p.multi_line = false;
-  p.scroll_bars = 0;
-  p.alignment = 0;
-  p.input_mode = 0;
-  p.password_char = 42;
-  p.case_conversion = 0;
-  p.spin_button = 0;
-  p.spin_min = 0;
-  p.spin_max = 100;
-  p.sel_start = 0;
-  p.sel_length = 0;
-  p.font = "";
-  p.content = "";
-  p.bind_source = "";
-  p.bind_field = "";
-  return EncodeEditBoxProperties(p);
+  return kEditBoxTable.Encode(p);
 }
 
 // 16-pixel characters, normal weight, GB2312 character set, no face name. The name field keeps
@@ -108,35 +91,20 @@ LogicalFont CategoryFont() {
 std::string LabelRecord(const ControlRow& row) {
   const bool categories = row.id == 标签8;
   LabelProperties p;
-  p.effect = categories ? 2 : 0;
-  p.gradient_border_width = 8;
-  p.border = 0;
-  p.gradient_border_colors = {0x00808080, 0x00FFFFFF, 0x00808080};
-  p.text_color = 0x00000000;
-  p.back_color = categories ? 0x0000FF00 : kSystemDefaultColor;
-  p.picture_mode = 1;
-  p.gradient_back_mode = 0;
-  p.gradient_back_colors = {0x00808080, 0x00FFFFFF, 0x00808080};
-  p.alignment = 0;
-  p.vertical_alignment = 1;
-  p.word_wrap = categories;
-  p.font = categories ? EncodeFont(CategoryFont()) : "";
-  p.back_picture = "";
   p.caption = Gbk(row.text);
-  p.bind_source = "";
-  p.bind_field = "";
-  return EncodeLabelProperties(p);
+  if (categories) {
+    p.effect = 2;
+    p.back_color = 0x0000FF00;
+    p.word_wrap = true;
+    p.font = EncodeFont(CategoryFont());
+  }
+  return kLabelTable.Encode(p);
 }
 
 std::string ButtonRecord(const ControlRow& row) {
   ButtonProperties p;
-  p.button_type = 0;
-  p.alignment = 1;
-  p.vertical_alignment = 1;
-  p.picture = "";
-  p.font = "";
   p.caption = Gbk(row.text);
-  return EncodeButtonProperties(p);
+  return kButtonTable.Encode(p);
 }
 
 // Every unit: no link, no comment, inside the window, no children, the standard pointer, no

@@ -127,8 +127,8 @@ void PaintLabel(const LabelProperties& p, platform::Size size, platform::Painter
   }
 }
 
-std::unique_ptr<Label> Label::Build(UnitRecord& record, platform::Handle parent, int child_id) {
-  std::optional<LabelProperties> properties = DecodeLabelProperties(record.properties);
+std::unique_ptr<Control> Label::Build(UnitRecord& record, platform::Handle parent, int child_id) {
+  std::optional<LabelProperties> properties = kLabelTable.Decode(record.properties);
   if (!properties) return nullptr;
   platform::ControlStyle style;
   style.kind = platform::ControlKind::kLabel;
@@ -141,7 +141,7 @@ std::unique_ptr<Label> Label::Build(UnitRecord& record, platform::Handle parent,
 }
 
 void Label::Paint(platform::Painter& painter, const platform::Rect& dirty) {
-  PaintLabel(properties_, platform().ClientSize(handle()), painter, dirty);
+  PaintLabel(properties(), platform().ClientSize(handle()), painter, dirty);
 }
 
 }  // namespace window

@@ -4,7 +4,7 @@
 #include "frame/values/typed_value.h"
 #include "platform/platform.h"
 #include "window/control.h"
-#include "window/identifiers.h"
+#include "window/control_types.h"
 #include "window/window_data_reader.h"
 
 namespace frame {

@@ -17,8 +17,8 @@ namespace {
 using platform::sim::Input;
 using namespace testing_support;
 
-constexpr std::int32_t kContent = static_cast<std::int32_t>(window::EditBoxProperty::kContent);
-constexpr std::int32_t kSelText = static_cast<std::int32_t>(window::EditBoxProperty::kSelText);
+constexpr std::int32_t kContent = window::kEditBoxTable.Number("Content");
+constexpr std::int32_t kSelText = window::kEditBoxTable.Number("SelText");
 
 class Content : public SimTest {
  protected:

@@ -14,9 +14,8 @@ namespace {
 
 using platform::sim::Input;
 using namespace testing_support;
-using P = window::EditBoxProperty;
-
-constexpr std::int32_t Id(P property) { return static_cast<std::int32_t>(property); }
+// An edit box property by its name.
+consteval std::int32_t E(std::string_view name) { return window::kEditBoxTable.Number(name); }
 
 class SimProbe : public ControlProbe {
  public:
@@ -54,13 +53,13 @@ TEST_F(EditBoxProperties, TextAndSelectionTable) {
 TEST_F(EditBoxProperties, AWrittenLimitAndTheReadOnlyModeBindTypingAtOnce) {
   RunInLoop([&] {
     const platform::Handle box = HandleOf(program::编辑框1);
-    WriteNumber(program::编辑框1, Id(P::kMaxLength), 2);
+    WriteNumber(program::编辑框1, E("MaxLength"), 2);
     sim().Play(Input::Type(box, "123"));
     EXPECT_EQ(sim().GetText(box), "12");
-    WriteNumber(program::编辑框1, Id(P::kMaxLength), 0);  // the platform's own limit
+    WriteNumber(program::编辑框1, E("MaxLength"), 0);  // the platform's own limit
     sim().Play(Input::Type(box, "345"));
     EXPECT_EQ(sim().GetText(box), "12345");
-    WriteNumber(program::编辑框1, Id(P::kInputMode), 1);
+    WriteNumber(program::编辑框1, E("InputMode"), 1);
     sim().Play(Input::Type(box, "6"));
     EXPECT_EQ(sim().GetText(box), "12345");
   });
@@ -72,8 +71,8 @@ TEST_F(EditBoxProperties, AColourChangeRepaintsAndAStyleChangeKeepsTheControlDis
   RunInLoop([&] {
     box = HandleOf(program::编辑框3);
     mark = sim().trace.size();
-    WriteNumber(program::编辑框3, Id(P::kBackColor), 0x00FF0000);
-    WriteNumber(program::编辑框3, Id(P::kBorder), 0);
+    WriteNumber(program::编辑框3, E("BackColor"), 0x00FF0000);
+    WriteNumber(program::编辑框3, E("Border"), 0);
     EXPECT_FALSE(sim().IsEnabled(box));
     EXPECT_TRUE(sim().Find(box)->style.disabled);
   });
@@ -88,13 +87,13 @@ TEST_F(EditBoxProperties, AColourChangeRepaintsAndAStyleChangeKeepsTheControlDis
 TEST_F(EditBoxProperties, AFontElementOtherThanTheWholeValueIsNoValueOfTheBox) {
   RunInLoop([&] {
     const std::string font(60, '\x01');
-    WriteBytes(program::编辑框1, Id(P::kFont), font);
-    EXPECT_EQ(ReadRaw(program::编辑框1, Id(P::kFont), 0), 0u);
-    WriteBytes(program::编辑框1, Id(P::kFont), "", 3);  // ignored
-    EXPECT_EQ(ReadBytes(program::编辑框1, Id(P::kFont)), font);
+    WriteBytes(program::编辑框1, E("Font"), font);
+    EXPECT_EQ(ReadRaw(program::编辑框1, E("Font"), 0), 0u);
+    WriteBytes(program::编辑框1, E("Font"), "", 3);  // ignored
+    EXPECT_EQ(ReadBytes(program::编辑框1, E("Font")), font);
     // Every other kind ignores the index.
-    WriteNumber(program::编辑框1, Id(P::kBorder), 3, 7);
-    EXPECT_EQ(ReadNumber(program::编辑框1, Id(P::kBorder), 2), 3);
+    WriteNumber(program::编辑框1, E("Border"), 3, 7);
+    EXPECT_EQ(ReadNumber(program::编辑框1, E("Border"), 2), 3);
   });
 }
 

@@ -13,10 +13,12 @@
 #include "program/identifiers.h"
 #include "tests/support/sim_program.h"
 #include "window/control.h"
+#include "window/button_properties.h"
 #include "window/edit_box_properties.h"
-#include "window/identifiers.h"
+#include "window/control_types.h"
 #include "window/label_properties.h"
 #include "window/window_data_writer.h"
+#include "window/window_properties.h"
 
 namespace {
 
@@ -45,43 +47,48 @@ window::UnitRecord Unit(std::uint32_t id, std::uint32_t type, std::string name, 
   return unit;
 }
 
-std::vector<std::uint8_t> OtherBlock() {
-  window::WindowDescription description;
-  description.id = kWindow;
-  window::UnitRecord own = Unit(kOwnUnit, window::kTypeWindow, "", {0, 0, 200, 120},
-                                window::kFlagVisible);
+void Created() { Log().push_back("created"); }
+void Changed() { Log().push_back("changed"); }
+constexpr frame::HandlerEntry kHandlers[] = {{kCreatedAt, &Created}, {kChangedAt, &Changed}};
+
+// A program whose one window is made of these units, the first its own.
+struct OtherProgram {
+  explicit OtherProgram(std::vector<window::UnitRecord> units) {
+    window::WindowDescription description;
+    description.id = kWindow;
+    description.units = std::move(units);
+    block = window::WriteWindowData({&description, 1});
+    header.version = 3;
+    header.handlers = kHandlers;
+    header.window_data = block.data();
+    header.window_size = static_cast<std::uint32_t>(block.size());
+  }
+  std::vector<std::uint8_t> block;
+  frame::ProgramHeader header{};
+};
+
+window::UnitRecord OwnUnit() {
+  window::UnitRecord own =
+      Unit(kOwnUnit, window::kTypeWindow, "", {0, 0, 200, 120}, window::kFlagVisible);
   own.bindings = {{0, kCreatedAt}};
+  return own;
+}
+
+// A label and an edit box of two bytes, with bindings of their own.
+OtherProgram TwoControls() {
   window::UnitRecord code = Unit(kCode, window::kTypeEditBox, "code", {10, 40, 60, 22},
                                  window::kFlagVisible | window::kFlagTabStop);
   window::EditBoxProperties box;
   box.max_length = 2;
   box.content = "ok";
-  code.properties = window::EncodeEditBoxProperties(box);
+  code.properties = window::kEditBoxTable.Encode(box);
   code.bindings = {{0, kChangedAt}};
-  window::UnitRecord note = Unit(kNote, window::kTypeLabel, "note", {10, 10, 150, 20},
-                                 window::kFlagVisible);
+  window::UnitRecord note =
+      Unit(kNote, window::kTypeLabel, "note", {10, 10, 150, 20}, window::kFlagVisible);
   window::LabelProperties label;
   label.caption = Gbk("代码：");
-  note.properties = window::EncodeLabelProperties(label);
-  description.units = {own, code, note};
-  return window::WriteWindowData({&description, 1});
-}
-
-void Created() { Log().push_back("created"); }
-void Changed() { Log().push_back("changed"); }
-constexpr frame::HandlerEntry kHandlers[] = {{kCreatedAt, &Created}, {kChangedAt, &Changed}};
-
-const frame::ProgramHeader& OtherHeader() {
-  static const std::vector<std::uint8_t> block = OtherBlock();
-  static const frame::ProgramHeader header = [] {
-    frame::ProgramHeader h{};
-    h.version = 3;
-    h.handlers = kHandlers;
-    h.window_data = block.data();
-    h.window_size = static_cast<std::uint32_t>(block.size());
-    return h;
-  }();
-  return header;
+  note.properties = window::kLabelTable.Encode(label);
+  return OtherProgram({OwnUnit(), code, note});
 }
 
 template <std::uint32_t kStart>
@@ -104,6 +111,10 @@ std::optional<std::string> CaptionOf(std::uint32_t label) {
 
 class OtherWindow : public testing_support::SimTest {
  protected:
+  void CloseWindow() {
+    frame::WindowEntry* window = frame::FindWindow(kWindow);
+    if (window != nullptr) sim().Destroy(window->handle());
+  }
   platform::Handle CodeBox() {
     frame::WindowEntry* window = frame::FindWindow(kWindow);
     frame::UnitEntry* unit = window != nullptr ? frame::FindUnit(*window, kCode) : nullptr;
@@ -125,7 +136,8 @@ TEST_F(OtherWindow, LoadsWithItsOwnIdentifiersTextsAndBindings) {
     typed = sim().GetText(code);
   });
   sim().Queue(Input::Key(platform::key::kEscape));
-  EXPECT_EQ(Run(OtherHeader(), &OtherEntry<kWindow>), 0);
+  const OtherProgram program = TwoControls();
+  EXPECT_EQ(Run(program.header, &OtherEntry<kWindow>), 0);
 
   EXPECT_EQ(caption, Gbk("代码："));
   EXPECT_NE(code, 0u);
@@ -138,9 +150,54 @@ TEST_F(OtherWindow, LoadsWithItsOwnIdentifiersTextsAndBindings) {
 }
 
 TEST_F(OtherWindow, HoldsNothingOfTheCalculatorsWindow) {
-  EXPECT_EQ(Run(OtherHeader(), &OtherEntry<program::kMainWindow>), -1);
+  const OtherProgram other = TwoControls();
+  EXPECT_EQ(Run(other.header, &OtherEntry<program::kMainWindow>), -1);
   ASSERT_EQ(sim().boxes.size(), 1u);
   EXPECT_EQ(sim().boxes[0].text, Gbk("运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n"));
+}
+
+// Every property a program can reach of a control built from an empty record reads, through the
+// frame, the default its row gives.
+template <typename R>
+void ExpectDefaults(std::uint32_t unit, const window::PropertyTable<R>& table) {
+  const R defaults;
+  for (const window::PropertyRow<R>& row : table.rows()) {
+    if (row.info.live == window::Live::kNotServed) continue;
+    SCOPED_TRACE(row.info.name);
+    const std::uint64_t bits = frame::ReadProperty(kWindow, unit, row.info.number, -1);
+    const window::PropertyValue expected = row.Get(defaults);
+    const auto* block = reinterpret_cast<const char*>(static_cast<std::uintptr_t>(bits));
+    if (std::holds_alternative<std::int32_t>(expected)) {
+      EXPECT_EQ(bits, static_cast<std::uint32_t>(window::IntegerOf(expected)));
+      continue;
+    }
+    if (window::StringOf(expected).empty()) {
+      EXPECT_EQ(block, nullptr);
+    } else if (block == nullptr) {
+      ADD_FAILURE() << "null for \"" << window::StringOf(expected) << "\"";
+    } else if (std::holds_alternative<window::Text>(expected)) {
+      EXPECT_EQ(std::string(block), window::StringOf(expected));
+    } else {
+      EXPECT_EQ(std::string(block + 8, frame::BlockCount(block)), window::StringOf(expected));
+    }
+    frame::FreeMemory(block);
+  }
+}
+
+TEST_F(OtherWindow, ControlsOfEmptyRecordsServeTheDefaultsOfTheirTables) {
+  constexpr std::uint32_t kButton = 0x17020009;
+  const OtherProgram program({OwnUnit(),
+                              Unit(kCode, window::kTypeEditBox, "", {10, 40, 60, 22}, 0),
+                              Unit(kNote, window::kTypeLabel, "", {10, 10, 150, 20}, 0),
+                              Unit(kButton, window::kTypeButton, "", {80, 40, 60, 22}, 0)});
+  During([&] {
+    ExpectDefaults(kOwnUnit, window::kWindowTable);
+    ExpectDefaults(kCode, window::kEditBoxTable);
+    ExpectDefaults(kNote, window::kLabelTable);
+    ExpectDefaults(kButton, window::kButtonTable);
+    CloseWindow();
+  });
+  EXPECT_EQ(Run(program.header, &OtherEntry<kWindow>), 0);
 }
 
 }  // namespace

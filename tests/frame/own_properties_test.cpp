@@ -14,13 +14,10 @@ namespace {
 using platform::sim::Input;
 using platform::sim::PaintCall;
 using namespace testing_support;
-using L = window::LabelProperty;
-using B = window::ButtonProperty;
 
-template <typename E>
-constexpr std::int32_t Id(E property) {
-  return static_cast<std::int32_t>(property);
-}
+// Label and button properties by their names.
+consteval std::int32_t L(std::string_view name) { return window::kLabelTable.Number(name); }
+consteval std::int32_t B(std::string_view name) { return window::kButtonTable.Number(name); }
 
 class OwnProperties : public SimTest {
  protected:
@@ -43,48 +40,48 @@ class OwnProperties : public SimTest {
 
 TEST_F(OwnProperties, LabelsReadTheirStoredValues) {
   RunInLoop([&] {
-    EXPECT_EQ(ReadText(program::标签7, Id(L::kCaption)), Gbk("标准：中国标准"));
-    EXPECT_EQ(ReadNumber(program::标签8, Id(L::kEffect)), 2);
-    EXPECT_EQ(ReadNumber(program::标签8, Id(L::kBackColor)), 0x0000FF00);
-    EXPECT_EQ(ReadNumber(program::标签1, Id(L::kBackColor)),
+    EXPECT_EQ(ReadText(program::标签7, L("Caption")), Gbk("标准：中国标准"));
+    EXPECT_EQ(ReadNumber(program::标签8, L("Effect")), 2);
+    EXPECT_EQ(ReadNumber(program::标签8, L("BackColor")), 0x0000FF00);
+    EXPECT_EQ(ReadNumber(program::标签1, L("BackColor")),
               static_cast<std::int32_t>(0xFF000000));
-    EXPECT_EQ(ReadNumber(program::标签8, Id(L::kWordWrap)), 1);
-    EXPECT_EQ(ReadNumber(program::标签1, Id(L::kVerticalAlignment)), 1);
-    EXPECT_EQ(ReadNumber(program::标签1, Id(L::kGradientBorderWidth)), 8);
-    EXPECT_EQ(ReadNumber(program::标签1, Id(L::kGradientBorderColor1) + 1), 0x00FFFFFF);
-    const std::optional<std::string> font = ReadBytes(program::标签8, Id(L::kFont));
+    EXPECT_EQ(ReadNumber(program::标签8, L("WordWrap")), 1);
+    EXPECT_EQ(ReadNumber(program::标签1, L("VerticalAlignment")), 1);
+    EXPECT_EQ(ReadNumber(program::标签1, L("GradientBorderWidth")), 8);
+    EXPECT_EQ(ReadNumber(program::标签1, L("GradientBorderColor2")), 0x00FFFFFF);
+    const std::optional<std::string> font = ReadBytes(program::标签8, L("Font"));
     ASSERT_TRUE(font.has_value());
     ASSERT_EQ(font->size(), 60u);
     EXPECT_EQ(font->substr(0, 4), std::string("\xF0\xFF\xFF\xFF", 4));  // height -16
-    EXPECT_EQ(ReadBytes(program::标签1, Id(L::kFont)), std::nullopt);
+    EXPECT_EQ(ReadBytes(program::标签1, L("Font")), std::nullopt);
   });
 }
 
 struct LabelRow {
-  L property;
+  std::int32_t property;
   std::int32_t written;
   std::int32_t read_back;
 };
 
 TEST_F(OwnProperties, LabelWritesAreClampedStoredAndRepainted) {
   const LabelRow rows[] = {
-      {L::kEffect, 9, 3},
-      {L::kEffect, -1, 0},
-      {L::kBorder, 7, 6},
-      {L::kAlignment, 3, 2},
-      {L::kVerticalAlignment, -4, 0},
-      {L::kWordWrap, 9, 1},
-      {L::kGradientBorderWidth, -3, -3},
-      {L::kTextColor, 0x00112233, 0x00112233},
-      {L::kGradientBackColor1, 0x00445566, 0x00445566},
-      {L::kPictureMode, 4, 4},
+      {L("Effect"), 9, 3},
+      {L("Effect"), -1, 0},
+      {L("Border"), 7, 6},
+      {L("Alignment"), 3, 2},
+      {L("VerticalAlignment"), -4, 0},
+      {L("WordWrap"), 9, 1},
+      {L("GradientBorderWidth"), -3, -3},
+      {L("TextColor"), 0x00112233, 0x00112233},
+      {L("GradientBackColor1"), 0x00445566, 0x00445566},
+      {L("PictureMode"), 4, 4},
   };
   RunInLoop([&] {
     for (const LabelRow& row : rows) {
-      SCOPED_TRACE(Id(row.property));
+      SCOPED_TRACE(row.property);
       const std::size_t mark = sim().trace.size();
-      WriteNumber(program::标签2, Id(row.property), row.written);
-      EXPECT_EQ(ReadNumber(program::标签2, Id(row.property)), row.read_back);
+      WriteNumber(program::标签2, row.property, row.written);
+      EXPECT_EQ(ReadNumber(program::标签2, row.property), row.read_back);
       EXPECT_TRUE(Invalidated(program::标签2, mark));
     }
   });
@@ -92,15 +89,15 @@ TEST_F(OwnProperties, LabelWritesAreClampedStoredAndRepainted) {
 
 TEST_F(OwnProperties, ALabelPaintsWhatWasWritten) {
   RunInLoop([&] {
-    WriteText(program::标签2, Id(L::kCaption), Gbk("体重").c_str());
-    WriteNumber(program::标签2, Id(L::kBackColor), 0x000000FF);
-    WriteNumber(program::标签2, Id(L::kTextColor), 0x00FF0000);
-    WriteNumber(program::标签2, Id(L::kAlignment), 2);
+    WriteText(program::标签2, L("Caption"), Gbk("体重").c_str());
+    WriteNumber(program::标签2, L("BackColor"), 0x000000FF);
+    WriteNumber(program::标签2, L("TextColor"), 0x00FF0000);
+    WriteNumber(program::标签2, L("Alignment"), 2);
     std::string font(60, '\0');
     font[0] = '\xE2';  // height -30
     font[1] = font[2] = font[3] = '\xFF';
-    WriteBytes(program::标签2, Id(L::kFont), font);
-    EXPECT_EQ(ReadBytes(program::标签2, Id(L::kFont)), font);
+    WriteBytes(program::标签2, L("Font"), font);
+    EXPECT_EQ(ReadBytes(program::标签2, L("Font")), font);
 
     const std::vector<PaintCall> texts = Drawn(program::标签2, PaintCall::Kind::kText);
     ASSERT_EQ(texts.size(), 1u);
@@ -111,8 +108,8 @@ TEST_F(OwnProperties, ALabelPaintsWhatWasWritten) {
     EXPECT_EQ(texts[0].font.height, -30);
     EXPECT_EQ(Drawn(program::标签2, PaintCall::Kind::kFill).at(0).color, 0x000000FFu);
 
-    WriteText(program::标签2, Id(L::kCaption), nullptr);
-    EXPECT_EQ(ReadText(program::标签2, Id(L::kCaption)), std::nullopt);
+    WriteText(program::标签2, L("Caption"), nullptr);
+    EXPECT_EQ(ReadText(program::标签2, L("Caption")), std::nullopt);
     EXPECT_TRUE(Drawn(program::标签2, PaintCall::Kind::kText).empty());
   });
 }
@@ -122,25 +119,25 @@ TEST_F(OwnProperties, TheButtonsCaptionIsItsTextAndItsStyleFollowsTheWrites) {
   TestHooks().clicked = [&] { clicked_by_enter = true; };
   During([&] {
     const platform::Handle button = HandleOf(program::按钮1);
-    EXPECT_EQ(ReadText(program::按钮1, Id(B::kCaption)), Gbk("计算"));
-    WriteText(program::按钮1, Id(B::kCaption), Gbk("算").c_str());
+    EXPECT_EQ(ReadText(program::按钮1, B("Caption")), Gbk("计算"));
+    WriteText(program::按钮1, B("Caption"), Gbk("算").c_str());
     EXPECT_EQ(sim().GetText(button), Gbk("算"));
-    EXPECT_EQ(ReadText(program::按钮1, Id(B::kCaption)), Gbk("算"));
+    EXPECT_EQ(ReadText(program::按钮1, B("Caption")), Gbk("算"));
 
-    WriteNumber(program::按钮1, Id(B::kAlignment), 9);
-    WriteNumber(program::按钮1, Id(B::kVerticalAlignment), 0);
-    WriteNumber(program::按钮1, Id(B::kButtonType), 4);
-    EXPECT_EQ(ReadNumber(program::按钮1, Id(B::kAlignment)), 2);
-    EXPECT_EQ(ReadNumber(program::按钮1, Id(B::kButtonType)), 1);
+    WriteNumber(program::按钮1, B("Alignment"), 9);
+    WriteNumber(program::按钮1, B("VerticalAlignment"), 0);
+    WriteNumber(program::按钮1, B("ButtonType"), 4);
+    EXPECT_EQ(ReadNumber(program::按钮1, B("Alignment")), 2);
+    EXPECT_EQ(ReadNumber(program::按钮1, B("ButtonType")), 1);
     const platform::ButtonStyle& style = sim().Find(button)->style.button;
     EXPECT_EQ(style.horizontal, platform::HorizontalAlignment::kRight);
     EXPECT_EQ(style.vertical, platform::VerticalAlignment::kTop);
     EXPECT_TRUE(style.default_button);
     EXPECT_TRUE(sim().Find(button)->style.tab_stop);
 
-    WriteBytes(program::按钮1, Id(B::kPicture), "pic");
-    EXPECT_EQ(ReadBytes(program::按钮1, Id(B::kPicture)), "pic");
-    EXPECT_EQ(ReadBytes(program::按钮1, Id(B::kFont)), std::nullopt);
+    WriteBytes(program::按钮1, B("Picture"), "pic");
+    EXPECT_EQ(ReadBytes(program::按钮1, B("Picture")), "pic");
+    EXPECT_EQ(ReadBytes(program::按钮1, B("Font")), std::nullopt);
   });
   // A default push button now takes Enter in the first box.
   sim().Queue(Input::Key(platform::key::kReturn));

@@ -10,7 +10,7 @@ namespace {
 
 using testing_support::Gbk;
 
-constexpr std::int32_t kContent = static_cast<std::int32_t>(window::EditBoxProperty::kContent);
+constexpr std::int32_t kContent = window::kEditBoxTable.Number("Content");
 
 class QtInputLimit : public testing_support::QtProgramTest {
  protected:

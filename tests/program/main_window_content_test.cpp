@@ -101,7 +101,7 @@ TEST(MainWindowContent, TheWindowRecordIsEmptyAndGivesEveryDefault) {
   const WindowDescription window = ReadMainWindow();
   ASSERT_FALSE(window.units.empty());
   EXPECT_EQ(window.units[0].properties, "");
-  const auto p = DecodeWindowProperties(window.units[0].properties);
+  const auto p = kWindowTable.Decode(window.units[0].properties);
   ASSERT_TRUE(p);
   EXPECT_EQ(p->caption, "");
   EXPECT_EQ(p->border, 2);
@@ -139,7 +139,7 @@ TEST(MainWindowContent, EditBoxesStoreTheirValuesAndMaxLength) {
     SCOPED_TRACE(testing::Message() << std::hex << box.id);
     const UnitRecord* unit = Find(window, box.id);
     ASSERT_NE(unit, nullptr);
-    const auto p = DecodeEditBoxProperties(unit->properties);
+    const auto p = kEditBoxTable.Decode(unit->properties);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->border, 5);
     EXPECT_EQ(p->text_color, 0x00000000u);
@@ -230,7 +230,7 @@ TEST(MainWindowContent, LabelsStoreTheirCaptionsAndLook) {
     const bool categories = row.id == 0x16010013;
     const UnitRecord* unit = Find(window, row.id);
     ASSERT_NE(unit, nullptr);
-    const auto p = DecodeLabelProperties(unit->properties);
+    const auto p = kLabelTable.Decode(unit->properties);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->caption, row.caption);
     EXPECT_EQ(p->effect, categories ? 2 : 0);
@@ -261,7 +261,7 @@ TEST(MainWindowContent, CategoryLabelFontIs16PixelsWithLeftoversInItsName) {
   const WindowDescription window = ReadMainWindow();
   const UnitRecord* unit = Find(window, 0x16010013);
   ASSERT_NE(unit, nullptr);
-  const auto p = DecodeLabelProperties(unit->properties);
+  const auto p = kLabelTable.Decode(unit->properties);
   ASSERT_TRUE(p);
   // clang-format off
   const std::string stored(
@@ -305,7 +305,7 @@ TEST(MainWindowContent, ButtonIsAnOrdinaryCentredPushButtonWithItsCaption) {
       32);
   // clang-format on
   EXPECT_EQ(unit->properties, expected);
-  const auto p = DecodeButtonProperties(unit->properties);
+  const auto p = kButtonTable.Decode(unit->properties);
   ASSERT_TRUE(p);
   EXPECT_EQ(p->button_type, 0);
   EXPECT_EQ(p->alignment, 1);

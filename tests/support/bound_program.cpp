@@ -9,7 +9,7 @@
 #include "tests/support/sim_program.h"
 #include "program/main_window_tables.h"
 #include "program/identifiers.h"
-#include "window/identifiers.h"
+#include "window/control_types.h"
 #include "window/window_data_writer.h"
 
 namespace testing_support {

@@ -37,21 +37,21 @@ Block MainBlock() {
 // Decodes `record` as every type; a record that decodes must decode the same after encoding.
 int DecodeAsEveryType(const std::string& record) {
   int decoded = 0;
-  if (const auto p = DecodeWindowProperties(record)) {
+  if (const auto p = kWindowTable.Decode(record)) {
     ++decoded;
-    EXPECT_EQ(DecodeWindowProperties(EncodeWindowProperties(*p)), p);
+    EXPECT_EQ(kWindowTable.Decode(kWindowTable.Encode(*p)), p);
   }
-  if (const auto p = DecodeEditBoxProperties(record)) {
+  if (const auto p = kEditBoxTable.Decode(record)) {
     ++decoded;
-    EXPECT_EQ(DecodeEditBoxProperties(EncodeEditBoxProperties(*p)), p);
+    EXPECT_EQ(kEditBoxTable.Decode(kEditBoxTable.Encode(*p)), p);
   }
-  if (const auto p = DecodeLabelProperties(record)) {
+  if (const auto p = kLabelTable.Decode(record)) {
     ++decoded;
-    EXPECT_EQ(DecodeLabelProperties(EncodeLabelProperties(*p)), p);
+    EXPECT_EQ(kLabelTable.Decode(kLabelTable.Encode(*p)), p);
   }
-  if (const auto p = DecodeButtonProperties(record)) {
+  if (const auto p = kButtonTable.Decode(record)) {
     ++decoded;
-    EXPECT_EQ(DecodeButtonProperties(EncodeButtonProperties(*p)), p);
+    EXPECT_EQ(kButtonTable.Decode(kButtonTable.Encode(*p)), p);
   }
   return decoded;
 }
@@ -112,13 +112,13 @@ TEST(ReaderRobustness, SingleByteMutationsReadOrFailAndOnlyIgnoredBytesGoUnnotic
 bool DecodesAsItsType(std::uint32_t type, const std::string& record) {
   switch (type) {
     case 0x00010001:
-      return DecodeWindowProperties(record).has_value();
+      return kWindowTable.Decode(record).has_value();
     case 0x00010005:
-      return DecodeEditBoxProperties(record).has_value();
+      return kEditBoxTable.Decode(record).has_value();
     case 0x0001000A:
-      return DecodeLabelProperties(record).has_value();
+      return kLabelTable.Decode(record).has_value();
     case 0x0001000B:
-      return DecodeButtonProperties(record).has_value();
+      return kButtonTable.Decode(record).has_value();
     default:
       ADD_FAILURE() << "type " << std::hex << type;
       return false;
@@ -161,7 +161,7 @@ std::vector<WindowDescription> RichDescription() {
   box.link = 0x16010009;
   box.container = 0x16010020;
   box.children = {0x16010021, 0x16010022};
-  box.properties = EncodeEditBoxProperties({});
+  box.properties = kEditBoxTable.Encode({});
   WindowDescription first;
   first.id = 0x52010001;
   first.words = {0x11111111, 0x22222222};
