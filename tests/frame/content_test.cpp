@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "tests/support/bound_program.h"
 #include "tests/support/property_calls.h"
+#include "tests/support/rows.h"
 #include "tests/support/sim_program.h"
 #include "window/edit_box_properties.h"
 #include "program/identifiers.h"
@@ -173,33 +174,33 @@ TEST_F(Content, AReadUseFreeCycleLeavesNoBlockBehind) {
 }
 
 struct FailingRead {
+  friend void PrintTo(const FailingRead& row, std::ostream* os) { *os << row.name; }
   const char* name;
   std::int32_t property;
   const char* message;  // the block asked for: length + 1 for a text, n + 8 for a byte string
 };
 
-TEST_F(Content, AHeapThatCannotGiveTheBlockEndsTheProgramWithItsSize) {
-  const FailingRead cases[] = {
-      {"content", kContent, "分配 5 字节内存失败!"},
-      {"mouse pointer", 7, "分配 12 字节内存失败!"},
-  };
-  for (const FailingRead& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    bool returned = false;
-    During([&] {
-      sim().Play(Input::Type(HandleOf(program::编辑框1), "1.75"));
-      sim().heap.FailFrom(0);
-      ReadRaw(program::编辑框1, c.property);
-      returned = true;
-    });
-    EXPECT_EQ(Run(), -1);
-    EXPECT_FALSE(returned);
-    ASSERT_EQ(sim().boxes.size(), 1u);
-    EXPECT_EQ(sim().boxes[0].text, frame::ComposeRuntimeErrorText(Gbk(c.message).c_str(), 0));
-    EXPECT_EQ(Logged("exit"), 0);
-  }
+class HeapRefusal : public testing_support::SimTableTest<FailingRead> {};
+
+TEST_P(HeapRefusal, EndsTheProgramWithTheSizeOfTheBlockRead) {
+  bool returned = false;
+  During([&] {
+    sim().Play(Input::Type(HandleOf(program::编辑框1), "1.75"));
+    sim().heap.FailFrom(0);
+    ReadRaw(program::编辑框1, GetParam().property);
+    returned = true;
+  });
+  EXPECT_EQ(Run(), -1);
+  EXPECT_FALSE(returned);
+  ASSERT_EQ(sim().boxes.size(), 1u);
+  EXPECT_EQ(sim().boxes[0].text,
+            frame::ComposeRuntimeErrorText(Gbk(GetParam().message).c_str(), 0));
+  EXPECT_EQ(std::count(Log().begin(), Log().end(), "exit"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(OfEveryShape, HeapRefusal,
+                         ::testing::Values(FailingRead{"content", kContent, "分配 5 字节内存失败!"},
+                                           FailingRead{"mouse pointer", 7, "分配 12 字节内存失败!"}),
+                         testing_support::RowName());
 
 }  // namespace

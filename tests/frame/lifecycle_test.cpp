@@ -1,5 +1,6 @@
-// The program's life cycle on the in-memory window system: start, the loop, the ways a window
-// closes, the exit routine, the run-time error path, directories, idle work and exit requests.
+// The program's life cycle on the in-memory window system: start, the loop and its quit, the
+// run-time error path, directories, idle work and exit requests. The ways of closing the window
+// are in tests/behaviour/lifecycle_test.cpp, on every backend.
 #include <algorithm>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "frame/process/runtime_error.h"
 #include "frame/process/shutdown.h"
 #include "platform/platform.h"
+#include "tests/support/rows.h"
 #include "tests/support/sim_program.h"
 #include "program/identifiers.h"
 
@@ -31,34 +33,11 @@ class LifeCycle : public testing_support::SimTest {
   }
 };
 
-struct CloseCase {
-  const char* name;
-  std::function<Input(platform::Handle window)> input;
-};
-
-TEST_F(LifeCycle, EveryWayOfClosingEndsWithZeroAfterTheExitRoutineRanOnce) {
-  const CloseCase cases[] = {
-      {"Esc", [](platform::Handle) { return Input::Key(platform::key::kEscape); }},
-      {"Alt+F4", [](platform::Handle) { return Input::Key(platform::key::kF4, false, false, true); }},
-      {"close box", [](platform::Handle w) { return Input::CloseBox(w); }},
-  };
-  for (const CloseCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    // The routine is registered a second time; the list keeps one entry.
-    TestHooks().global_init = [] {
-      frame::FrameHelp(frame::help::kRegisterExitRoutine, &testing_support::ExitRoutine);
-    };
-    During([&] {
-      frame::FrameHelp(frame::help::kRegisterExitRoutine, &testing_support::ExitRoutine);
-      sim().Queue(c.input(HandleOf(program::kMainWindowUnit)));
-    });
-    EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(Count("exit"), 1);
-    EXPECT_EQ(Log().back(), "exit");
-    EXPECT_TRUE(Traced("post-quit 0"));
-  }
+TEST_F(LifeCycle, TheLastWindowsEndPostsTheQuitThatEndsTheLoop) {
+  sim().Queue(Input::Key(platform::key::kEscape));
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(Traced("post-quit 0"));
+  EXPECT_EQ(Log().back(), "exit");
 }
 
 TEST_F(LifeCycle, GlobalInitialisationRunsOnceBeforeAnyWindowExists) {
@@ -124,32 +103,40 @@ TEST_F(LifeCycle, NoEventReachesAHandlerWhileTheErrorBoxIsOpen) {
   EXPECT_EQ(Count("exit"), 0);
 }
 
-TEST_F(LifeCycle, TheProgramDirectoryBecomesTheCurrentDirectory) {
-  struct Case {
-    const char* file;
-    const char* directory;
-    const char* file_name;
+struct DirectoryRow {
+  friend void PrintTo(const DirectoryRow& row, std::ostream* os) { *os << row.name; }
+  const char* name;
+  const char* file;
+  const char* directory;
+  const char* file_name;
+};
+
+class ProgramDirectory : public testing_support::SimTableTest<DirectoryRow> {};
+
+TEST_P(ProgramDirectory, BecomesTheCurrentDirectory) {
+  const DirectoryRow& row = GetParam();
+  sim().program_file_name = row.file;
+  sim().current_directory = "/home/somebody/elsewhere";
+  std::string seen_directory, seen_file;
+  TestHooks().created = [&] {
+    seen_directory = frame::App().program_directory;
+    seen_file = frame::App().program_file_name;
   };
-  const Case cases[] = {{"/opt/bmi/bmi", "/opt/bmi", "bmi"}, {"/bmi", "/", "bmi"},
-                        {"/usr/lib/\xB3\xCC\xD0\xF2/bmi", "/usr/lib/\xB3\xCC\xD0\xF2", "bmi"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
-    TearDown();
-    SetUp();
-    sim().program_file_name = c.file;
-    sim().current_directory = "/home/somebody/elsewhere";
-    std::string seen_directory, seen_file;
-    TestHooks().created = [&] {
-      seen_directory = frame::App().program_directory;
-      seen_file = frame::App().program_file_name;
-    };
-    sim().Queue(Input::Key(platform::key::kEscape));
-    EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(seen_directory, c.directory);
-    EXPECT_EQ(seen_file, c.file_name);
-    EXPECT_EQ(sim().current_directory, c.directory);
-  }
+  sim().Queue(Input::Key(platform::key::kEscape));
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(seen_directory, row.directory);
+  EXPECT_EQ(seen_file, row.file_name);
+  EXPECT_EQ(sim().current_directory, row.directory);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    OfTheProgramFile, ProgramDirectory,
+    ::testing::Values(
+        DirectoryRow{"in a directory", "/opt/bmi/bmi", "/opt/bmi", "bmi"},
+        DirectoryRow{"in the root directory", "/bmi", "/", "bmi"},
+        DirectoryRow{"under a GBK name", "/usr/lib/\xB3\xCC\xD0\xF2/bmi",  // 程序
+                     "/usr/lib/\xB3\xCC\xD0\xF2", "bmi"}),
+    testing_support::RowName());
 
 TEST_F(LifeCycle, HandlersRunWithTheResetFloatingPointUnit) {
 #if defined(__i386__) || defined(__x86_64__)

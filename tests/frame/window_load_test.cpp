@@ -7,6 +7,7 @@
 #include "frame/windows/load_window.h"
 #include "platform/platform.h"
 #include "tests/support/bound_program.h"
+#include "tests/support/rows.h"
 #include "tests/support/sim_program.h"
 #include "program/identifiers.h"
 
@@ -149,29 +150,31 @@ TEST_F(WindowLoad, AnUnboundEventReturnsZeroAndShowsNothing) {
   EXPECT_TRUE(sim().boxes.empty());
 }
 
-struct EventErrorCase {
+struct EventErrorRow {
+  friend void PrintTo(const EventErrorRow& row, std::ostream* os) { *os << row.name; }
+  const char* name;
   std::uint32_t window_id;
   std::uint32_t control_id;
   const char* message;
 };
 
-TEST_F(WindowLoad, EventsForUnknownWindowsOrUnitsAreRunTimeErrors) {
-  const EventErrorCase cases[] = {
-      {0x52010099, 0, "未找到引发事件的窗口"},
-      {program::kMainWindow, 0x16010099, "未找到引发事件的窗口组件"},
-  };
-  for (const EventErrorCase& c : cases) {
-    SCOPED_TRACE(c.message);
-    TearDown();
-    SetUp();
-    During([&] { frame::RaiseEvent(c.window_id, c.control_id, 0); });
-    EXPECT_EQ(Run(), -1);
-    ASSERT_EQ(sim().boxes.size(), 1u);
-    EXPECT_EQ(
-        sim().boxes[0].text,
-        testing_support::Gbk(std::string("运行时出错!\r\n\r\n错误信息：") + c.message + "\r\n"));
-    EXPECT_EQ(std::count(Log().begin(), Log().end(), "exit"), 0);
-  }
+class EventError : public testing_support::SimTableTest<EventErrorRow> {};
+
+TEST_P(EventError, IsARunTimeError) {
+  During([&] { frame::RaiseEvent(GetParam().window_id, GetParam().control_id, 0); });
+  EXPECT_EQ(Run(), -1);
+  ASSERT_EQ(sim().boxes.size(), 1u);
+  EXPECT_EQ(sim().boxes[0].text,
+            testing_support::Gbk(std::string("运行时出错!\r\n\r\n错误信息：") +
+                                 GetParam().message + "\r\n"));
+  EXPECT_EQ(std::count(Log().begin(), Log().end(), "exit"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ForAnUnknown, EventError,
+    ::testing::Values(EventErrorRow{"window", 0x52010099, 0, "未找到引发事件的窗口"},
+                      EventErrorRow{"unit", program::kMainWindow, 0x16010099,
+                                    "未找到引发事件的窗口组件"}),
+    testing_support::RowName());
 
 }  // namespace

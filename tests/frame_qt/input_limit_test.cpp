@@ -1,6 +1,6 @@
 // The byte limit of the two input boxes on the Qt backend: at most four bytes of GBK however the
-// user enters them (typed, committed by an input method, pasted), while text that the program
-// writes is kept whole.
+// user enters them (committed by an input method, pasted, and mixed with typing; typing alone is
+// in tests/behaviour/keyboard_test.cpp), while text that the program writes is kept whole.
 #include "tests/frame_qt/qt_program.h"
 #include "tests/support/property_calls.h"
 #include "window/edit_box_properties.h"
@@ -38,9 +38,6 @@ TEST_F(QtInputLimit, TheUserEntersAtMostFourBytesHoweverTheTextArrives) {
     const char* shown;  // UTF-8
   };
   const Case cases[] = {
-      {program::编辑框1, {"type:1.75"}, "1.75"},
-      {program::编辑框1, {"type:12345"}, "1234"},
-      {program::编辑框2, {"type:60kg5"}, "60kg"},
       {program::编辑框1, {"commit:身高"}, "身高"},
       {program::编辑框2, {"commit:身高体重"}, "身高"},
       {program::编辑框1, {"type:1", "commit:身高"}, "1身"},

@@ -1,6 +1,6 @@
-// The program's life cycle on the Qt backend: the ways the window closes and the exit routine,
-// the exit status of every way the program ends, and the run-time error box with the window
-// behind it still taking input but starting nothing.
+// The program's life cycle on the Qt backend: the exit status of every way the program ends, and
+// the run-time error box with the window behind it still taking input but starting nothing. The
+// ways of closing the window are in tests/behaviour/lifecycle_test.cpp, on every backend.
 #include <algorithm>
 
 #include "frame/process/frame_help.h"
@@ -36,26 +36,6 @@ std::string Describe(const platform::qt::BoxFacts& box) {
   for (const std::string& button : box.buttons) buttons += button + " ";
   return "box \"" + box.title + "\" " + box.icon + " " + box.modality + " " + buttons + "\"" +
          text + "\"";
-}
-
-TEST_F(QtLifeCycle, EveryWayOfClosingEndsWithZeroAndRunsTheExitRoutineRegisteredTwiceOnce) {
-  for (const std::string how : {"Esc", "Alt+F4", "close box"}) {
-    SCOPED_TRACE(how);
-    Log().clear();
-    TestHooks().global_init = [] {
-      frame::FrameHelp(frame::help::kRegisterExitRoutine, &testing_support::ExitRoutine);
-    };
-    OnScreen([&] {
-      if (how == "close box") {
-        driver().CloseBox(MainWindow());
-      } else {
-        driver().PressKey(HandleOf(program::编辑框1), how);
-      }
-    });
-    EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(std::count(Log().begin(), Log().end(), "exit"), 1);
-    EXPECT_EQ(Log().back(), "exit");
-  }
 }
 
 int EntryWithoutWindow() {

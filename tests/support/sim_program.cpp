@@ -78,27 +78,36 @@ int TestEntry() {
   return 0;
 }
 
-void SimTest::SetUp() {
+platform::sim::SimPlatform& InstallSim() {
   auto sim = std::make_unique<platform::sim::SimPlatform>();
-  sim_ = sim.get();
+  platform::sim::SimPlatform& installed = *sim;
   platform::Install(std::move(sim));
   frame::InstallFrameValueHost();  // the values' blocks from the sim's heap before any start
   Log().clear();
   TestHooks() = {};
+  return installed;
 }
 
-void SimTest::TearDown() {
+void UninstallSim() {
   frame::ReleaseWindowTable();
   platform::Uninstall();
   TestHooks() = {};
 }
 
-int SimTest::Run(const frame::ProgramHeader& header, frame::ProgramEntry entry) {
+int RunOnSim(const frame::ProgramHeader& header, frame::ProgramEntry entry) {
   try {
     frame::StartProgram(header, entry);
   } catch (const platform::sim::ProcessExit& exit) {
     return exit.code;
   }
+}
+
+void SimTest::SetUp() { sim_ = &InstallSim(); }
+
+void SimTest::TearDown() { UninstallSim(); }
+
+int SimTest::Run(const frame::ProgramHeader& header, frame::ProgramEntry entry) {
+  return RunOnSim(header, entry);
 }
 
 platform::Handle SimTest::HandleOf(std::uint32_t unit_id) {

@@ -38,6 +38,13 @@ const frame::ProgramHeader& TestHeader();
 // The entry of the test program, in the order of the real one.
 int TestEntry();
 
+// A fresh in-memory window system for one test, the frame's host of the values on it, an empty
+// log and no hooks; and its end.
+platform::sim::SimPlatform& InstallSim();
+void UninstallSim();
+// Starts the program on the installed sim and returns its exit code.
+int RunOnSim(const frame::ProgramHeader& header, frame::ProgramEntry entry);
+
 class SimTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -54,5 +61,9 @@ class SimTest : public ::testing::Test {
 
   platform::sim::SimPlatform* sim_ = nullptr;
 };
+
+// A table of cases on the sim, one run of the program per row (rows.h).
+template <typename Row>
+class SimTableTest : public SimTest, public ::testing::WithParamInterface<Row> {};
 
 }  // namespace testing_support
