@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Shared set-up of run.sh and test.sh: installs the Debian packages that are missing, then
-# configures and builds into build/. A second run installs nothing and rebuilds only what changed.
+# configures and builds one preset of CMakePresets.json (default: build/; test.sh asks for ci:
+# build-ci/). A second run installs nothing and rebuilds only what changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev libfast-float-dev libfmt-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   python3 xvfb xdotool x11-utils imagemagick fonts-wqy-microhei
 )
 
@@ -26,6 +27,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+preset="${1:-default}"
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --parallel "$jobs"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" --parallel "$jobs"
