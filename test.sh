@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds as CI does (warnings are errors), checks the include arrows and
-# the formatting, and runs every test: the unit tests and the end-to-end tests (under an Xvfb
-# that the tests start themselves), then the whole non-GUI suite again under the address and
+# Installs what is missing, builds everything as CI does (warnings are errors), checks the include
+# arrows and the formatting, and runs every test: the unit tests, the end-to-end tests (under an
+# Xvfb that the tests start themselves) and the Debian package's (made, judged by lintian, and as
+# root installed, run and removed), then the whole non-GUI suite again under the address and
 # undefined-behaviour sanitizers, then each fuzz target for a bounded time. The builds are the
 # presets ci, asan and fuzz of CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh ci
+BMI_PRESET=ci scripts/setup.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 
 echo "== include arrows and formatting"
 tools/check_sources.py
 
-echo "== unit and end-to-end tests"
+echo "== unit, end-to-end and package tests"
+if [ "$(id -u)" -ne 0 ]; then
+  echo "   (package_install is skipped: installing the .deb with dpkg needs root)"
+fi
 ctest --preset ci --parallel "$jobs"
 
 echo "== sanitizers"

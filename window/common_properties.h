@@ -31,7 +31,7 @@ consteval std::int32_t CommonNumber(std::string_view name) {
   throw "no common property of that name";
 }
 
-// The limits of a written position and size.
+// The limits of a written position and size; a stored one beyond them is not built at all.
 inline constexpr std::int32_t kPositionLimit = 32627;
 inline constexpr std::int32_t kSizeLimit = 32627;
 

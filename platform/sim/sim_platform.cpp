@@ -44,6 +44,21 @@ std::string HandleName(Handle handle) { return "#" + std::to_string(handle); }
 
 SimPlatform::SimPlatform() : main_thread_(CurrentThreadId()) {}
 
+SimPlatform::~SimPlatform() {
+  for (void* block : blocks_) heap.Free(block);
+}
+
+void* SimPlatform::HeapAllocate(std::size_t size) {
+  void* block = heap.Allocate(size);
+  if (block != nullptr) blocks_.insert(block);
+  return block;
+}
+
+void SimPlatform::HeapFree(void* block) {
+  blocks_.erase(block);
+  heap.Free(block);
+}
+
 const Widget* SimPlatform::Find(Handle handle) const {
   auto it = widgets_.find(handle);
   return it == widgets_.end() ? nullptr : &it->second;
