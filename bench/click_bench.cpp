@@ -10,9 +10,9 @@
 #include "frame/windows/window_table.h"
 #include "platform/sim/sim_platform.h"
 #include "program/header.h"
+#include "program/identifiers.h"
 #include "program/routines.h"
 #include "window/control.h"
-#include "program/identifiers.h"
 
 namespace {
 
@@ -53,8 +53,8 @@ void BM_Click(benchmark::State& state, const char* height, const char* weight) {
       state.ResumeTiming();
     }
   }
-  state.counters["blocks_per_click"] = static_cast<double>(program.sim->heap.Allocations() - before) /
-                                       static_cast<double>(clicks);
+  state.counters["blocks_per_click"] =
+      static_cast<double>(program.sim->heap.Allocations() - before) / static_cast<double>(clicks);
   state.counters["outstanding"] = static_cast<double>(program.sim->heap.Outstanding());
 }
 

@@ -4,9 +4,9 @@
 
 #include "program/constants.h"
 #include "program/identifiers.h"
+#include "program/main_window_data.h"
 #include "program/routines.h"
 #include "resources/default_icon.h"
-#include "program/main_window_data.h"
 
 namespace program {
 namespace {

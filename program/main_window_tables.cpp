@@ -12,10 +12,10 @@
 #include <utility>
 
 #include "platform/common/gbk.h"
-#include "window/button_properties.h"
-#include "window/edit_box_properties.h"
 #include "program/identifiers.h"
+#include "window/button_properties.h"
 #include "window/control_types.h"
+#include "window/edit_box_properties.h"
 #include "window/label_properties.h"
 #include "window/logical_font.h"
 #include "window/window_data_writer.h"

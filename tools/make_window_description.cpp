@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "program/main_window_tables.h"
 #include "program/main_window_data.h"
+#include "program/main_window_tables.h"
 #include "window/window_data_reader.h"
 
 int main(int argc, char** argv) {

@@ -36,7 +36,9 @@ std::unique_ptr<Control> Button::Build(UnitRecord& record, platform::Handle pare
   return std::unique_ptr<Button>(new Button(record, handle, std::move(*properties)));
 }
 
-void Button::Restyle() { platform().SetControlStyle(handle(), ButtonStyle(record(), properties())); }
+void Button::Restyle() {
+  platform().SetControlStyle(handle(), ButtonStyle(record(), properties()));
+}
 
 bool Button::IsDefaultButton() const {
   return properties().button_type == 1 && platform().IsEnabled(handle());

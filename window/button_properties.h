@@ -13,8 +13,8 @@ namespace window {
 struct ButtonProperties {
   ButtonProperties();
 
-  std::string picture;              // byte string
-  std::int32_t button_type{};       // 0 ordinary push button, 1 default push button
+  std::string picture;         // byte string
+  std::int32_t button_type{};  // 0 ordinary push button, 1 default push button
   std::string caption;
   std::int32_t alignment{};           // 0 left, 1 centre, 2 right
   std::int32_t vertical_alignment{};  // 0 top, 1 centre, 2 bottom

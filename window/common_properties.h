@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-
 #include <string_view>
 
 #include "window/control.h"
@@ -19,10 +18,10 @@ constexpr PropertyInfo CommonProperty(std::int32_t number, std::string_view name
 
 // Every unit type has them, numbered 0 to 7.
 inline constexpr PropertyInfo kCommonProperties[kFirstOwnProperty] = {
-    CommonProperty(0, "Left", shape::Integer()),   CommonProperty(1, "Top", shape::Integer()),
-    CommonProperty(2, "Width", shape::Integer()),  CommonProperty(3, "Height", shape::Integer()),
-    CommonProperty(4, "Tag", shape::Text()),       CommonProperty(5, "Visible", shape::Bool()),
-    CommonProperty(6, "Disabled", shape::Bool()),  CommonProperty(7, "MousePointer", shape::Bytes()),
+    CommonProperty(0, "Left", shape::Integer()),  CommonProperty(1, "Top", shape::Integer()),
+    CommonProperty(2, "Width", shape::Integer()), CommonProperty(3, "Height", shape::Integer()),
+    CommonProperty(4, "Tag", shape::Text()),      CommonProperty(5, "Visible", shape::Bool()),
+    CommonProperty(6, "Disabled", shape::Bool()), CommonProperty(7, "MousePointer", shape::Bytes()),
 };
 
 consteval std::int32_t CommonNumber(std::string_view name) {

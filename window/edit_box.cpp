@@ -36,8 +36,7 @@ int EditBoxHeight(const EditBoxProperties& p, int height) {
   return std::max(height, platform.CharacterHeight(FontOf(p.font)) + 2 * platform.EdgeThickness());
 }
 
-std::unique_ptr<Control> EditBox::Build(UnitRecord& record, platform::Handle parent,
-                                        int child_id) {
+std::unique_ptr<Control> EditBox::Build(UnitRecord& record, platform::Handle parent, int child_id) {
   std::optional<EditBoxProperties> properties = kEditBoxTable.Decode(record.properties);
   if (!properties) return nullptr;
   platform::Platform& platform = platform::Current();
@@ -51,7 +50,9 @@ std::unique_ptr<Control> EditBox::Build(UnitRecord& record, platform::Handle par
   return std::unique_ptr<EditBox>(new EditBox(record, handle, std::move(*properties)));
 }
 
-void EditBox::Restyle() { platform().SetControlStyle(handle(), EditBoxStyle(record(), properties())); }
+void EditBox::Restyle() {
+  platform().SetControlStyle(handle(), EditBoxStyle(record(), properties()));
+}
 
 bool EditBox::ClaimsKey(int key) const {
   return properties().multi_line && key == platform::key::kReturn;

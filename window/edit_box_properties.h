@@ -41,7 +41,8 @@ struct EditBoxProperties {
 
 namespace edit_box_rows {
 using P = EditBoxProperties;
-using shape::Integer, shape::NonNegative, shape::Choice, shape::Color, shape::Bool, shape::Text, shape::Font;
+using shape::Integer, shape::NonNegative, shape::Choice, shape::Color, shape::Bool, shape::Text,
+    shape::Font;
 // In stored order: number, name, field, kind and range, default, on the live box.
 inline constexpr PropertyRow<P> kRows[] = {
     {9, "Border", &P::border, Choice(5), 1, Live::kRestyle},

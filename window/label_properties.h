@@ -41,7 +41,8 @@ struct LabelProperties {
 
 namespace label_rows {
 using P = LabelProperties;
-using shape::Integer, shape::Choice, shape::Color, shape::Bool, shape::Text, shape::Bytes, shape::Font;
+using shape::Integer, shape::Choice, shape::Color, shape::Bool, shape::Text, shape::Bytes,
+    shape::Font;
 constexpr ColorOfThree<P> BorderColor(std::size_t i) { return {&P::gradient_border_colors, i}; }
 constexpr ColorOfThree<P> BackColor(std::size_t i) { return {&P::gradient_back_colors, i}; }
 // In stored order: number, name, field, kind and range, default. A label paints everything it

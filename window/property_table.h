@@ -110,7 +110,7 @@ struct PropertyRow {
   // its kind, a live-only property that the control does not answer) stops the compilation.
   constexpr PropertyRow(std::int32_t number, std::string_view name, Field<R> where, Shape shape,
                         Default initial, Live live, std::uint32_t since = 0)
-      : info{number, name, shape.kind, shape.low, shape.high, shape.changes_content,
+      : info{number,  name, shape.kind, shape.low, shape.high, shape.changes_content,
              initial, live, since},
         field(where) {
     if (!Fits()) throw "the row's field, kind, default and live access do not fit together";
@@ -179,17 +179,25 @@ template <typename R>
 constexpr bool PropertyRow<R>::Fits() const {
   const PropertyKind k = info.kind;
   const bool number = k == PropertyKind::kInteger || k == PropertyKind::kChoice;
-  const bool bytes = k == PropertyKind::kText || k == PropertyKind::kBytes || k == PropertyKind::kFont;
+  const bool bytes =
+      k == PropertyKind::kText || k == PropertyKind::kBytes || k == PropertyKind::kFont;
   if (info.live == Live::kText && field.index() != 5) return false;
   switch (field.index()) {
-    case 0: return info.live == Live::kOwn;                    // live only
-    case 1: return number && !info.initial.is_text;            // int32
-    case 2:                                                    // uint32
-    case 6: return k == PropertyKind::kColor && !info.initial.is_text;
-    case 3: return k == PropertyKind::kBool && !info.initial.is_text;
-    case 4: return k == PropertyKind::kText && !info.initial.is_text;  // one character
-    case 5: return bytes && info.initial.is_text;  // texts and byte strings
-    default: return false;
+    case 0:
+      return info.live == Live::kOwn;  // live only
+    case 1:
+      return number && !info.initial.is_text;  // int32
+    case 2:                                    // uint32
+    case 6:
+      return k == PropertyKind::kColor && !info.initial.is_text;
+    case 3:
+      return k == PropertyKind::kBool && !info.initial.is_text;
+    case 4:
+      return k == PropertyKind::kText && !info.initial.is_text;  // one character
+    case 5:
+      return bytes && info.initial.is_text;  // texts and byte strings
+    default:
+      return false;
   }
 }
 

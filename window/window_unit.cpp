@@ -52,7 +52,8 @@ std::unique_ptr<WindowUnit> WindowUnit::Build(UnitRecord& record,
 }
 
 void WindowUnit::Paint(platform::Painter& painter, const platform::Rect& dirty) {
-  painter.Fill(dirty, ResolveColor(properties().back_color, platform::SystemColorIndex::kButtonFace));
+  painter.Fill(dirty,
+               ResolveColor(properties().back_color, platform::SystemColorIndex::kButtonFace));
 }
 
 }  // namespace window

@@ -6,9 +6,9 @@
 
 #include "frame/process/application.h"
 #include "frame/process/messages.h"
-#include "frame/windows/platform_events.h"
 #include "frame/process/runtime_error.h"
 #include "frame/values/memory.h"
+#include "frame/windows/platform_events.h"
 #include "frame/windows/window_table.h"
 #include "platform/platform.h"
 
@@ -36,9 +36,14 @@ ProgramPath SplitProgramPath(const std::string& full_name) {
 
 void FrameHelp(std::int32_t code, Routine routine) {
   switch (code) {
-    case help::kInitProgram: InitProgram(); break;
-    case help::kRegisterExitRoutine: RegisterExitRoutine(routine); break;
-    default: break;  // helpers this program does not call
+    case help::kInitProgram:
+      InitProgram();
+      break;
+    case help::kRegisterExitRoutine:
+      RegisterExitRoutine(routine);
+      break;
+    default:
+      break;  // helpers this program does not call
   }
 }
 
@@ -79,8 +84,7 @@ void InitProgram() {
     app.small_icon = platform.CreateIcon(*small);
 
   if (header.window_size > 0) {
-    if (header.window_data == nullptr ||
-        !LoadWindowTable({header.window_data, header.window_size}))
+    if (header.window_data == nullptr || !LoadWindowTable({header.window_data, header.window_size}))
       ReportRuntimeError(text::kWindowDataUnreadable);
   }
   ResolveBindings(header.handlers);

@@ -26,9 +26,9 @@ struct ControlLibrary {
 };
 
 struct ProgramHeader {
-  std::uint32_t version;   // non-zero: the show-state rule and the hidden owner window
+  std::uint32_t version;  // non-zero: the show-state rule and the hidden owner window
   std::uint32_t reserved;
-  std::uint32_t flags;     // kept by the frame, used by nothing here
+  std::uint32_t flags;                     // kept by the frame, used by nothing here
   std::span<const HandlerEntry> handlers;  // the code: handler offset -> routine
   const unsigned char* constant_data;
   std::uint32_t constant_size;

@@ -2,9 +2,9 @@
 #include "frame/process/services.h"
 
 #include "frame/process/frame_help.h"
-#include "frame/windows/load_window.h"
-#include "frame/values/memory.h"
 #include "frame/process/message_loop.h"
+#include "frame/values/memory.h"
+#include "frame/windows/load_window.h"
 #include "frame/windows/property_access.h"
 
 namespace frame {

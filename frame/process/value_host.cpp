@@ -22,8 +22,8 @@ void Release(void* block) { platform::Current().HeapFree(block); }
   const char* format = text::kAllocationFailed;
   const char* mark = std::strstr(format, "%d");
   char message[100];
-  std::snprintf(message, sizeof message, "%.*s%zu%s", static_cast<int>(mark - format), format,
-                size, mark + 2);
+  std::snprintf(message, sizeof message, "%.*s%zu%s", static_cast<int>(mark - format), format, size,
+                mark + 2);
   ReportRuntimeError(message, 0);
 }
 

@@ -51,13 +51,18 @@ constexpr bool IsUnitType(std::uint32_t code) {
 // Width in bytes of one element: 1, 2, 4 or 8 for the number types (arrays included), else 0.
 constexpr std::uint32_t ElementWidth(std::uint32_t code) {
   switch (code & ~kArrayFlag) {
-    case kTypeByte: return 1;
-    case kTypeShort: return 2;
+    case kTypeByte:
+      return 1;
+    case kTypeShort:
+      return 2;
     case kTypeInteger:
-    case kTypeSingle: return 4;
+    case kTypeSingle:
+      return 4;
     case kTypeLong:
-    case kTypeDouble: return 8;
-    default: return 0;
+    case kTypeDouble:
+      return 8;
+    default:
+      return 0;
   }
 }
 
@@ -75,12 +80,16 @@ struct TypedValue {
   }
   static TypedValue Byte(std::uint8_t x) { return Of(kTypeByte, x); }
   static TypedValue Short(std::int16_t x) { return Of(kTypeShort, static_cast<std::uint16_t>(x)); }
-  static TypedValue Integer(std::int32_t x) { return Of(kTypeInteger, static_cast<std::uint32_t>(x)); }
+  static TypedValue Integer(std::int32_t x) {
+    return Of(kTypeInteger, static_cast<std::uint32_t>(x));
+  }
   static TypedValue Long(std::int64_t x) { return Of(kTypeLong, static_cast<std::uint64_t>(x)); }
   static TypedValue Single(float x) { return Of(kTypeSingle, std::bit_cast<std::uint32_t>(x)); }
   static TypedValue Double(double x) { return Of(kTypeDouble, std::bit_cast<std::uint64_t>(x)); }
   static TypedValue Bool(bool x) { return Of(kTypeBool, x ? 1u : 0u); }
-  static TypedValue DateTime(double x) { return Of(kTypeDateTime, std::bit_cast<std::uint64_t>(x)); }
+  static TypedValue DateTime(double x) {
+    return Of(kTypeDateTime, std::bit_cast<std::uint64_t>(x));
+  }
   static TypedValue Text(const char* text) { return Address(kTypeText, text); }
   static TypedValue Window(std::uint32_t window_id) { return Of(kTypeWindow, window_id); }
   // An address fills as much of the value field as it needs.
@@ -133,8 +142,8 @@ using CommandRoutine = void (*)(TypedValue* result, std::int32_t count, const Ty
 TypedValue CallCommand(CommandRoutine command, std::int32_t count, const TypedValue* args);
 
 template <typename... Args>
-  requires(std::same_as<Args, TypedValue> && ...)
-TypedValue CallCommand(CommandRoutine command, const Args&... args) {
+requires(std::same_as<Args, TypedValue>&&...) TypedValue
+    CallCommand(CommandRoutine command, const Args&... args) {
   const TypedValue values[] = {args...};
   return CallCommand(command, static_cast<std::int32_t>(sizeof...(Args)), values);
 }

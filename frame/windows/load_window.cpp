@@ -2,9 +2,9 @@
 #include "frame/windows/load_window.h"
 
 #include "frame/process/application.h"
-#include "frame/windows/events.h"
 #include "frame/process/messages.h"
 #include "frame/process/runtime_error.h"
+#include "frame/windows/events.h"
 #include "platform/platform.h"
 #include "window/builder.h"
 #include "window/window_unit.h"
@@ -23,11 +23,13 @@ bool Fail(WindowEntry& window) {
 platform::ShowCommand ShowCommandFor(const window::WindowUnit& unit) {
   if (App().version == 0) return platform::ShowCommand::kShow;
   switch (unit.properties().position) {
-    case 2: return platform::ShowCommand::kShowMinimized;
+    case 2:
+      return platform::ShowCommand::kShowMinimized;
     case 3:
       return unit.Resizable() ? platform::ShowCommand::kShowMaximized
                               : platform::ShowCommand::kShow;
-    default: return platform::ShowCommand::kShow;
+    default:
+      return platform::ShowCommand::kShow;
   }
 }
 

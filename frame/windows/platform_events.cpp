@@ -1,12 +1,12 @@
 // The frame's side of the window system: one switch from notifications to events.
 #include "frame/windows/platform_events.h"
 
+#include "frame/process/shutdown.h"
 #include "frame/windows/close_window.h"
 #include "frame/windows/events.h"
 #include "frame/windows/focus.h"
 #include "frame/windows/keyboard.h"
 #include "frame/windows/property_access.h"
-#include "frame/process/shutdown.h"
 #include "frame/windows/window_table.h"
 #include "window/control.h"
 

@@ -2,10 +2,10 @@
 // and the ContentChanged event of a written text.
 #include "frame/windows/property_access.h"
 
-#include "frame/windows/events.h"
 #include "frame/process/messages.h"
-#include "frame/windows/property_shapes.h"
 #include "frame/process/runtime_error.h"
+#include "frame/windows/events.h"
+#include "frame/windows/property_shapes.h"
 #include "frame/windows/window_table.h"
 #include "platform/platform.h"
 #include "window/control.h"

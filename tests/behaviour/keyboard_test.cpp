@@ -105,8 +105,7 @@ TEST_P(EscCloses, TheWindowAndTheProgramEndsAfterItsExitRoutine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEveryControlInTheCycle, EscCloses,
-                         ::testing::Values(EscRow{"the height box", 0},
-                                           EscRow{"the weight box", 1},
+                         ::testing::Values(EscRow{"the height box", 0}, EscRow{"the weight box", 1},
                                            EscRow{"the button", 2}),
                          RowName());
 

@@ -36,9 +36,10 @@ TEST_P(Closing, EndsWithZeroAfterTheExitRoutineRanOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWay, Closing,
-    ::testing::Values(CloseRow{"Esc", [](testing_support::ProgramDriver& p) { p.Press("Esc"); }},
-                      CloseRow{"Alt F4", [](testing_support::ProgramDriver& p) { p.Press("Alt+F4"); }},
-                      CloseRow{"the close box", [](testing_support::ProgramDriver& p) { p.CloseBox(); }}),
+    ::testing::Values(
+        CloseRow{"Esc", [](testing_support::ProgramDriver& p) { p.Press("Esc"); }},
+        CloseRow{"Alt F4", [](testing_support::ProgramDriver& p) { p.Press("Alt+F4"); }},
+        CloseRow{"the close box", [](testing_support::ProgramDriver& p) { p.CloseBox(); }}),
     testing_support::RowName());
 
 }  // namespace

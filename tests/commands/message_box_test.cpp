@@ -4,9 +4,9 @@
 
 #include "frame/process/application.h"
 #include "frame/windows/window_table.h"
+#include "program/identifiers.h"
 #include "tests/support/rows.h"
 #include "tests/support/sim_program.h"
-#include "program/identifiers.h"
 
 namespace {
 
@@ -51,21 +51,20 @@ const char kVerdict[] = "\xD5\xFD\xB3\xA3\xCC\xE5\xD6\xD8";  // 正常体重
 
 INSTANTIATE_TEST_SUITE_P(
     OfEveryKind, Message,
-    ::testing::Values(
-        MessageRow{"a negative integer", TypedValue::Integer(-5), "-5"},
-        MessageRow{"an integer", TypedValue::Integer(42), "42"},
-        MessageRow{"true of 7", TypedValue::Of(frame::kTypeBool, 7), "真"},
-        MessageRow{"false", TypedValue::Bool(false), "假"},
-        MessageRow{"a single", TypedValue::Single(19.5918369f), "19.5918"},
-        MessageRow{"a double", TypedValue::Double(1.0 / 3), "0.3333333333333"},
-        MessageRow{"a date time", TypedValue::DateTime(1.75), "1899年12月31日18时"},
-        MessageRow{"a text", TypedValue::Text(kVerdict), "正常体重"},
-        MessageRow{"a null text", TypedValue::Text(nullptr), ""},
-        MessageRow{"bytes", TypedValue::Address(frame::kTypeBytes, kBytes), ""},
-        MessageRow{"an integer array", TypedValue::Of(frame::kTypeInteger | frame::kArrayFlag, 12),
-                   "12"},
-        MessageRow{"a window", TypedValue::Window(program::kMainWindow), ""},
-        MessageRow{"nothing", TypedValue::Omitted(), ""}),
+    ::testing::Values(MessageRow{"a negative integer", TypedValue::Integer(-5), "-5"},
+                      MessageRow{"an integer", TypedValue::Integer(42), "42"},
+                      MessageRow{"true of 7", TypedValue::Of(frame::kTypeBool, 7), "真"},
+                      MessageRow{"false", TypedValue::Bool(false), "假"},
+                      MessageRow{"a single", TypedValue::Single(19.5918369f), "19.5918"},
+                      MessageRow{"a double", TypedValue::Double(1.0 / 3), "0.3333333333333"},
+                      MessageRow{"a date time", TypedValue::DateTime(1.75), "1899年12月31日18时"},
+                      MessageRow{"a text", TypedValue::Text(kVerdict), "正常体重"},
+                      MessageRow{"a null text", TypedValue::Text(nullptr), ""},
+                      MessageRow{"bytes", TypedValue::Address(frame::kTypeBytes, kBytes), ""},
+                      MessageRow{"an integer array",
+                                 TypedValue::Of(frame::kTypeInteger | frame::kArrayFlag, 12), "12"},
+                      MessageRow{"a window", TypedValue::Window(program::kMainWindow), ""},
+                      MessageRow{"nothing", TypedValue::Omitted(), ""}),
     testing_support::RowName());
 
 TEST_F(MessageBoxCommand, TaskModalIsAddedArithmeticallyUnlessSystemModalIsAsked) {
@@ -88,21 +87,22 @@ struct AnswerRow {
 class Answer : public MessageBoxCommand, public ::testing::WithParamInterface<AnswerRow> {};
 
 TEST_P(Answer, BecomesAButtonNumber) {
-  const TypedValue result = Call(
-      {TypedValue::Text(""), TypedValue::Integer(0x24), TypedValue::Omitted(), TypedValue::Omitted()},
-      GetParam().answer);
+  const TypedValue result = Call({TypedValue::Text(""), TypedValue::Integer(0x24),
+                                  TypedValue::Omitted(), TypedValue::Omitted()},
+                                 GetParam().answer);
   EXPECT_EQ(result.Low(), GetParam().number);
   EXPECT_EQ(result.High(), 0u);
   EXPECT_EQ(result.type, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OfThePlatform, Answer,
-    ::testing::Values(AnswerRow{"OK", 1, 0}, AnswerRow{"Cancel", 2, 1}, AnswerRow{"Abort", 3, 2},
-                      AnswerRow{"Retry", 4, 3}, AnswerRow{"Ignore", 5, 4}, AnswerRow{"Yes", 6, 5},
-                      AnswerRow{"No", 7, 6}, AnswerRow{"no box", 0, 0},
-                      AnswerRow{"beyond No", 8, 0}, AnswerRow{"negative", -1, 0}),
-    testing_support::RowName());
+INSTANTIATE_TEST_SUITE_P(OfThePlatform, Answer,
+                         ::testing::Values(AnswerRow{"OK", 1, 0}, AnswerRow{"Cancel", 2, 1},
+                                           AnswerRow{"Abort", 3, 2}, AnswerRow{"Retry", 4, 3},
+                                           AnswerRow{"Ignore", 5, 4}, AnswerRow{"Yes", 6, 5},
+                                           AnswerRow{"No", 7, 6}, AnswerRow{"no box", 0, 0},
+                                           AnswerRow{"beyond No", 8, 0},
+                                           AnswerRow{"negative", -1, 0}),
+                         testing_support::RowName());
 
 struct CaptionRow {
   friend void PrintTo(const CaptionRow& row, std::ostream* os) { *os << row.name; }
@@ -139,18 +139,18 @@ TEST_P(Owner, IsALoadedWindowOrAHandleAndIsReadOnlyFromFourArguments) {
   std::vector<TypedValue> args = {TypedValue::Text(""), TypedValue::Integer(0),
                                   TypedValue::Omitted(), GetParam().owner};
   args.resize(static_cast<std::size_t>(GetParam().count));  // a fourth value read beyond 3 would
-  Call(args);                                                // show under the address sanitizer
+  Call(args);                                               // show under the address sanitizer
   EXPECT_EQ(Box().owner != 0, GetParam().owned);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Given, Owner,
-    ::testing::Values(OwnerRow{"a loaded window", TypedValue::Window(program::kMainWindow), 4, true},
-                      OwnerRow{"a window not in the table", TypedValue::Window(0x52010099), 4,
-                               false},
-                      OwnerRow{"integer 0", TypedValue::Integer(0), 4, false},
-                      OwnerRow{"a count of 3", TypedValue::Window(program::kMainWindow), 3, false},
-                      OwnerRow{"a text", TypedValue::Text("x"), 4, false}),
+    ::testing::Values(
+        OwnerRow{"a loaded window", TypedValue::Window(program::kMainWindow), 4, true},
+        OwnerRow{"a window not in the table", TypedValue::Window(0x52010099), 4, false},
+        OwnerRow{"integer 0", TypedValue::Integer(0), 4, false},
+        OwnerRow{"a count of 3", TypedValue::Window(program::kMainWindow), 3, false},
+        OwnerRow{"a text", TypedValue::Text("x"), 4, false}),
     testing_support::RowName());
 
 }  // namespace

@@ -2,9 +2,9 @@
 // and are recorded into the unit record that the load then builds from.
 #include "frame/windows/window_table.h"
 #include "platform/platform.h"
+#include "program/identifiers.h"
 #include "tests/support/property_calls.h"
 #include "tests/support/sim_program.h"
-#include "program/identifiers.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 // ContentChanged event of a write, the blocks handed out and the heap behind them.
 #include <algorithm>
 
+#include "frame/process/runtime_error.h"
 #include "frame/values/memory.h"
 #include "frame/windows/property_access.h"
-#include "frame/process/runtime_error.h"
 #include "platform/platform.h"
+#include "program/identifiers.h"
 #include "tests/support/bound_program.h"
 #include "tests/support/property_calls.h"
 #include "tests/support/rows.h"
 #include "tests/support/sim_program.h"
 #include "window/edit_box_properties.h"
-#include "program/identifiers.h"
 
 namespace {
 
@@ -200,7 +200,8 @@ TEST_P(HeapRefusal, EndsTheProgramWithTheSizeOfTheBlockRead) {
 
 INSTANTIATE_TEST_SUITE_P(OfEveryShape, HeapRefusal,
                          ::testing::Values(FailingRead{"content", kContent, "分配 5 字节内存失败!"},
-                                           FailingRead{"mouse pointer", 7, "分配 12 字节内存失败!"}),
+                                           FailingRead{"mouse pointer", 7,
+                                                       "分配 12 字节内存失败!"}),
                          testing_support::RowName());
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "platform/platform.h"
+#include "program/identifiers.h"
 #include "tests/support/edit_box_table.h"
 #include "tests/support/property_calls.h"
 #include "tests/support/sim_program.h"
-#include "program/identifiers.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include "frame/process/application.h"
 #include "frame/process/floating_point.h"
 #include "frame/process/frame_help.h"
-#include "frame/windows/load_window.h"
 #include "frame/process/message_loop.h"
 #include "frame/process/runtime_error.h"
 #include "frame/process/shutdown.h"
+#include "frame/windows/load_window.h"
 #include "platform/platform.h"
+#include "program/identifiers.h"
 #include "tests/support/rows.h"
 #include "tests/support/sim_program.h"
-#include "program/identifiers.h"
 
 namespace {
 
@@ -42,8 +42,9 @@ TEST_F(LifeCycle, TheLastWindowsEndPostsTheQuitThatEndsTheLoop) {
 
 TEST_F(LifeCycle, GlobalInitialisationRunsOnceBeforeAnyWindowExists) {
   bool window_existed = true;
-  TestHooks().global_init = [&] { window_existed = !sim().TopLevels().empty() &&
-                                                   HandleOf(program::kMainWindowUnit) != 0; };
+  TestHooks().global_init = [&] {
+    window_existed = !sim().TopLevels().empty() && HandleOf(program::kMainWindowUnit) != 0;
+  };
   sim().Queue(Input::Key(platform::key::kEscape));
   EXPECT_EQ(Run(), 0);
   EXPECT_FALSE(window_existed);
@@ -131,11 +132,10 @@ TEST_P(ProgramDirectory, BecomesTheCurrentDirectory) {
 
 INSTANTIATE_TEST_SUITE_P(
     OfTheProgramFile, ProgramDirectory,
-    ::testing::Values(
-        DirectoryRow{"in a directory", "/opt/bmi/bmi", "/opt/bmi", "bmi"},
-        DirectoryRow{"in the root directory", "/bmi", "/", "bmi"},
-        DirectoryRow{"under a GBK name", "/usr/lib/\xB3\xCC\xD0\xF2/bmi",  // 程序
-                     "/usr/lib/\xB3\xCC\xD0\xF2", "bmi"}),
+    ::testing::Values(DirectoryRow{"in a directory", "/opt/bmi/bmi", "/opt/bmi", "bmi"},
+                      DirectoryRow{"in the root directory", "/bmi", "/", "bmi"},
+                      DirectoryRow{"under a GBK name", "/usr/lib/\xB3\xCC\xD0\xF2/bmi",  // 程序
+                                   "/usr/lib/\xB3\xCC\xD0\xF2", "bmi"}),
     testing_support::RowName());
 
 TEST_F(LifeCycle, HandlersRunWithTheResetFloatingPointUnit) {
@@ -194,7 +194,8 @@ TEST(RunTimeErrorText, IsComposedFromHeadingCodeLineAndMessageLine) {
   const Case cases[] = {
       {message.c_str(), 0, "运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n"},
       {message.c_str(), 5, "运行时出错!\r\n\r\n错误代码：5\r\n\r\n错误信息：载入启动窗口失败\r\n"},
-      {message.c_str(), -12, "运行时出错!\r\n\r\n错误代码：-12\r\n\r\n错误信息：载入启动窗口失败\r\n"},
+      {message.c_str(), -12,
+       "运行时出错!\r\n\r\n错误代码：-12\r\n\r\n错误信息：载入启动窗口失败\r\n"},
       {nullptr, 0, "运行时出错!\r\n\r\n"},
       {"", 0, "运行时出错!\r\n\r\n"},
       {"", 3, "运行时出错!\r\n\r\n错误代码：3\r\n\r\n"},

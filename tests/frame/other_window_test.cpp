@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "frame/process/frame_help.h"
-#include "frame/process/program_header.h"
 #include "frame/process/message_loop.h"
+#include "frame/process/program_header.h"
 #include "frame/values/memory.h"
 #include "frame/windows/load_window.h"
 #include "frame/windows/property_access.h"
@@ -12,10 +12,10 @@
 #include "platform/platform.h"
 #include "program/identifiers.h"
 #include "tests/support/sim_program.h"
-#include "window/control.h"
 #include "window/button_properties.h"
-#include "window/edit_box_properties.h"
+#include "window/control.h"
 #include "window/control_types.h"
+#include "window/edit_box_properties.h"
 #include "window/label_properties.h"
 #include "window/window_data_writer.h"
 #include "window/window_properties.h"
@@ -130,7 +130,7 @@ TEST_F(OtherWindow, LoadsWithItsOwnIdentifiersTextsAndBindings) {
     caption = CaptionOf(kNote);
     focus = sim().GetFocus();
     code = CodeBox();
-    sim().Play(Input::Type(code, "x"));  // "ok" fills the two bytes: refused
+    sim().Play(Input::Type(code, "x"));                  // "ok" fills the two bytes: refused
     frame::WriteProperty(kWindow, kCode, 14, -1, 3, 0);  // MaxLength 3
     sim().Play(Input::Type(code, "yz"));
     typed = sim().GetText(code);
@@ -144,9 +144,10 @@ TEST_F(OtherWindow, LoadsWithItsOwnIdentifiersTextsAndBindings) {
   EXPECT_EQ(focus, code);
   EXPECT_EQ(typed, "yok");  // the caret stays at the start, where the load put it
   EXPECT_EQ(Log(), (std::vector<std::string>{"created", "changed"}));
-  EXPECT_EQ(std::count_if(sim().trace.begin(), sim().trace.end(),
-                          [](const std::string& line) { return line.starts_with("create-control"); }),
-            2);
+  EXPECT_EQ(
+      std::count_if(sim().trace.begin(), sim().trace.end(),
+                    [](const std::string& line) { return line.starts_with("create-control"); }),
+      2);
 }
 
 TEST_F(OtherWindow, HoldsNothingOfTheCalculatorsWindow) {
@@ -186,8 +187,7 @@ void ExpectDefaults(std::uint32_t unit, const window::PropertyTable<R>& table) {
 
 TEST_F(OtherWindow, ControlsOfEmptyRecordsServeTheDefaultsOfTheirTables) {
   constexpr std::uint32_t kButton = 0x17020009;
-  const OtherProgram program({OwnUnit(),
-                              Unit(kCode, window::kTypeEditBox, "", {10, 40, 60, 22}, 0),
+  const OtherProgram program({OwnUnit(), Unit(kCode, window::kTypeEditBox, "", {10, 40, 60, 22}, 0),
                               Unit(kNote, window::kTypeLabel, "", {10, 10, 150, 20}, 0),
                               Unit(kButton, window::kTypeButton, "", {80, 40, 60, 22}, 0)});
   During([&] {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/platform.h"
+#include "program/identifiers.h"
 #include "tests/support/property_calls.h"
 #include "tests/support/sim_program.h"
 #include "window/button_properties.h"
-#include "program/identifiers.h"
 #include "window/label_properties.h"
 
 namespace {
@@ -43,8 +43,7 @@ TEST_F(OwnProperties, LabelsReadTheirStoredValues) {
     EXPECT_EQ(ReadText(program::标签7, L("Caption")), Gbk("标准：中国标准"));
     EXPECT_EQ(ReadNumber(program::标签8, L("Effect")), 2);
     EXPECT_EQ(ReadNumber(program::标签8, L("BackColor")), 0x0000FF00);
-    EXPECT_EQ(ReadNumber(program::标签1, L("BackColor")),
-              static_cast<std::int32_t>(0xFF000000));
+    EXPECT_EQ(ReadNumber(program::标签1, L("BackColor")), static_cast<std::int32_t>(0xFF000000));
     EXPECT_EQ(ReadNumber(program::标签8, L("WordWrap")), 1);
     EXPECT_EQ(ReadNumber(program::标签1, L("VerticalAlignment")), 1);
     EXPECT_EQ(ReadNumber(program::标签1, L("GradientBorderWidth")), 8);

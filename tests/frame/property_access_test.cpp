@@ -6,10 +6,10 @@
 
 #include "frame/process/runtime_error.h"
 #include "platform/platform.h"
+#include "program/identifiers.h"
 #include "tests/support/property_calls.h"
 #include "tests/support/rows.h"
 #include "tests/support/sim_program.h"
-#include "program/identifiers.h"
 
 namespace {
 
@@ -36,9 +36,10 @@ TEST_P(AccessFailure, IsARunTimeErrorWithItsText) {
   std::function<void()> access = [&] {
     if (c.write) {
       static const char text[] = "1";
-      frame::WriteProperty(c.window_id, c.control_id, c.property, -1,
-                           static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(text)),
-                           static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(text) >> 32));
+      frame::WriteProperty(
+          c.window_id, c.control_id, c.property, -1,
+          static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(text)),
+          static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(text) >> 32));
     } else {
       frame::ReadProperty(c.window_id, c.control_id, c.property, -1);
     }
@@ -68,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"unknown window, write", false, true, 0x52010099, program::编辑框1, 0, kNoWindow},
         ErrorRow{"window 0", true, false, 0, program::编辑框1, 0, kNoWindow},
         ErrorRow{"unknown control, read", false, false, kWindow, 0x16010099, 8, kNoUnit},
-        ErrorRow{"unknown control, write of a common property", true, true, kWindow, 0x16010099,
-                 0, kNoUnit},
+        ErrorRow{"unknown control, write of a common property", true, true, kWindow, 0x16010099, 0,
+                 kNoUnit},
         // Identifiers need both their low 24 bits and bits 24 to 27.
         ErrorRow{"control 0", false, false, kWindow, 0, 0, kNoUnit},
         ErrorRow{"window's own unit by the window's number", false, false, kWindow, kWindow, 0,

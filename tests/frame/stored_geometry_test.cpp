@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/sim_program.h"
 #include "program/identifiers.h"
 #include "program/main_window_data.h"
+#include "tests/support/sim_program.h"
 #include "window/window_data_reader.h"
 #include "window/window_data_writer.h"
 

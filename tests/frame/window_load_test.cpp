@@ -6,10 +6,10 @@
 #include "frame/windows/events.h"
 #include "frame/windows/load_window.h"
 #include "platform/platform.h"
+#include "program/identifiers.h"
 #include "tests/support/bound_program.h"
 #include "tests/support/rows.h"
 #include "tests/support/sim_program.h"
-#include "program/identifiers.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using testing_support::Log;
 using testing_support::TestHooks;
 
 // The twelve controls in description order.
-constexpr std::uint32_t kControls[] = {program::按钮1,  program::标签8,   program::标签7,
+constexpr std::uint32_t kControls[] = {program::按钮1,   program::标签8,   program::标签7,
                                        program::标签6,   program::标签5,   program::编辑框3,
                                        program::编辑框2, program::编辑框1, program::标签4,
                                        program::标签3,   program::标签2,   program::标签1};
@@ -164,17 +164,16 @@ TEST_P(EventError, IsARunTimeError) {
   During([&] { frame::RaiseEvent(GetParam().window_id, GetParam().control_id, 0); });
   EXPECT_EQ(Run(), -1);
   ASSERT_EQ(sim().boxes.size(), 1u);
-  EXPECT_EQ(sim().boxes[0].text,
-            testing_support::Gbk(std::string("运行时出错!\r\n\r\n错误信息：") +
-                                 GetParam().message + "\r\n"));
+  EXPECT_EQ(sim().boxes[0].text, testing_support::Gbk(std::string("运行时出错!\r\n\r\n错误信息：") +
+                                                      GetParam().message + "\r\n"));
   EXPECT_EQ(std::count(Log().begin(), Log().end(), "exit"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ForAnUnknown, EventError,
-    ::testing::Values(EventErrorRow{"window", 0x52010099, 0, "未找到引发事件的窗口"},
-                      EventErrorRow{"unit", program::kMainWindow, 0x16010099,
-                                    "未找到引发事件的窗口组件"}),
-    testing_support::RowName());
+INSTANTIATE_TEST_SUITE_P(ForAnUnknown, EventError,
+                         ::testing::Values(EventErrorRow{"window", 0x52010099, 0,
+                                                         "未找到引发事件的窗口"},
+                                           EventErrorRow{"unit", program::kMainWindow, 0x16010099,
+                                                         "未找到引发事件的窗口组件"}),
+                         testing_support::RowName());
 
 }  // namespace

@@ -2,9 +2,9 @@
 // index in 编辑框3 and the verdict box, the window kept from input while the box is open, and
 // the next click once it is closed.
 #include "program/header.h"
+#include "program/identifiers.h"
 #include "program/routines.h"
 #include "tests/frame_qt/qt_program.h"
-#include "program/identifiers.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The byte limit of the two input boxes on the Qt backend: at most four bytes of GBK however the
 // user enters them (committed by an input method, pasted, and mixed with typing; typing alone is
 // in tests/behaviour/keyboard_test.cpp), while text that the program writes is kept whole.
+#include "program/identifiers.h"
 #include "tests/frame_qt/qt_program.h"
 #include "tests/support/property_calls.h"
 #include "window/edit_box_properties.h"
-#include "program/identifiers.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "frame/process/frame_help.h"
-#include "frame/windows/load_window.h"
 #include "frame/process/message_loop.h"
 #include "frame/process/runtime_error.h"
 #include "frame/process/start.h"
+#include "frame/windows/load_window.h"
+#include "program/identifiers.h"
 #include "tests/frame_qt/qt_program.h"
 #include "tests/support/bound_program.h"
-#include "program/identifiers.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "frame/windows/window_table.h"
 #include "platform/common/gbk.h"
 #include "platform/qt/qt_platform.h"
-#include "window/control.h"
 #include "program/identifiers.h"
+#include "window/control.h"
 
 namespace testing_support {
 namespace {
@@ -117,7 +117,7 @@ int QtProgram::Run(const frame::ProgramHeader& header, frame::ProgramEntry entry
 }
 
 void QtProgram::When(std::function<bool()> ready, std::function<void()> action,
-                         const std::string& what) {
+                     const std::string& what) {
   const Clock::time_point deadline = Clock::now() + kPatience;
   auto poll = std::make_shared<std::function<void()>>();
   *poll = [this, alive = Session(), ready = std::move(ready), action = std::move(action), what,

@@ -11,10 +11,10 @@
 #include "frame/process/services.h"
 #include "platform/platform.h"
 #include "program/header.h"
+#include "program/identifiers.h"
 #include "program/routines.h"
 #include "tests/support/rows.h"
 #include "tests/support/sim_program.h"
-#include "program/identifiers.h"
 
 namespace {
 
@@ -155,8 +155,7 @@ TEST_F(Calculate, TheCommandsGetTheirArgumentsAsTypedValues) {
   During([&] {
     Click("1.70", "70", [&] {  // overweight: three read-backs, then the box
       const std::vector<std::vector<std::uint32_t>> expected = {
-          text, text, {0x80000601}, {0x80000501}, text, text, text,
-          {0x80000004, 0x80000301, 0, 0}};
+          text, text, {0x80000601}, {0x80000501}, text, text, text, {0x80000004, 0x80000301, 0, 0}};
       EXPECT_EQ(Calls(), expected);
     });
     sim().Queue(Input::Key(platform::key::kEscape));
@@ -197,9 +196,12 @@ float ReadBack(const std::string& gbk) {
     }
     if (i + 1 == gbk.size()) break;
     const auto d = static_cast<unsigned char>(gbk[++i]);
-    if (c == 0xA3 && d >= 0xA1) ascii += static_cast<char>(d - 0x80);
-    else if (c == 0xA1 && d == 0xA1) ascii += ' ';
-    else ascii += "\x01";  // no character of a number
+    if (c == 0xA3 && d >= 0xA1)
+      ascii += static_cast<char>(d - 0x80);
+    else if (c == 0xA1 && d == 0xA1)
+      ascii += ' ';
+    else
+      ascii += "\x01";  // no character of a number
   }
   return static_cast<float>(std::strtod(ascii.c_str(), nullptr));
 }
@@ -208,8 +210,8 @@ float ReadBack(const std::string& gbk) {
 double SixDigits(float x) {
   const auto field = static_cast<int>((std::bit_cast<std::uint32_t>(x) >> 23) & 0xFF);
   const auto e = static_cast<std::int8_t>(static_cast<std::uint8_t>(field - 127));
-  long k = static_cast<long>(static_cast<long double>(e) *
-                             static_cast<long double>(0.3010299956639812));
+  long k =
+      static_cast<long>(static_cast<long double>(e) * static_cast<long double>(0.3010299956639812));
   char power[32];
   std::snprintf(power, sizeof power, "1e%ld", std::labs(k));
   double d = std::strtod(power, nullptr);
@@ -294,9 +296,11 @@ const char* Verdict(const std::string& shown) {
 
 // A text a person might type into a four-byte box.
 std::string TypedText(std::mt19937& random) {
-  static const std::vector<std::string> pieces = {
-      "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "-", "+", "e", " ", "k", "g", "E",
-      "\xA3\xB0", "\xA3\xB1", "\xA3\xB5", "\xA3\xB9", "\xA3\xAE"};  // ０ １ ５ ９ ．
+  static const std::vector<std::string> pieces =
+      {
+          "0", "1", "2",        "3",        "4",        "5",        "6",       "7",
+          "8", "9", ".",        "-",        "+",        "e",        " ",       "k",
+          "g", "E", "\xA3\xB0", "\xA3\xB1", "\xA3\xB5", "\xA3\xB9", "\xA3\xAE"};  // ０ １ ５ ９ ．
   std::string text;
   const int length = static_cast<int>(random() % 5);
   for (int i = 0; i < length; ++i) {

@@ -12,10 +12,10 @@
 
 #include "platform/common/gbk.h"
 #include "program/header.h"
-#include "program/routines.h"
-#include "tests/support/sim_program.h"
 #include "program/identifiers.h"
 #include "program/main_window_data.h"
+#include "program/routines.h"
+#include "tests/support/sim_program.h"
 
 namespace {
 

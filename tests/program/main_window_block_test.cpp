@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "program/main_window_tables.h"
 #include "program/main_window_data.h"
+#include "program/main_window_tables.h"
 
 namespace window {
 namespace {

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "program/main_window_data.h"
 #include "window/button_properties.h"
 #include "window/description.h"
 #include "window/edit_box_properties.h"
 #include "window/label_properties.h"
 #include "window/logical_font.h"
-#include "program/main_window_data.h"
 #include "window/window_data_reader.h"
 #include "window/window_properties.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "frame/process/application.h"
-#include "tests/support/sim_program.h"
-#include "program/main_window_tables.h"
 #include "program/identifiers.h"
+#include "program/main_window_tables.h"
+#include "tests/support/sim_program.h"
 #include "window/control_types.h"
 #include "window/window_data_writer.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "frame/windows/window_table.h"
+#include "program/identifiers.h"
 #include "tests/support/property_calls.h"
 #include "window/control.h"
 #include "window/edit_box_properties.h"
-#include "program/identifiers.h"
 
 namespace platform {
 // Readable failures for the style comparisons.
@@ -158,7 +158,8 @@ std::vector<StyleRow> StyleRows() {
        [](EditStyle& s) { s.alignment = HorizontalAlignment::kRight; }},
       {"alignment centre", E("Alignment"), N(1), N(1),
        [](EditStyle& s) { s.alignment = HorizontalAlignment::kCenter; }},
-      {"input mode read-only", E("InputMode"), N(1), N(1), [](EditStyle& s) { s.read_only = true; }},
+      {"input mode read-only", E("InputMode"), N(1), N(1),
+       [](EditStyle& s) { s.read_only = true; }},
       {"input mode password", E("InputMode"), N(2), N(2),
        [](EditStyle& s) {
          s.read_only = false;
@@ -310,7 +311,12 @@ void CheckEditBoxTextTable() {
        "X\xC9\xED",  // 身
        platform::Selection{3, 0},
        {{E("Content"), T("X\xC9\xED")}}},
-      {"null inserts nothing", E("SelText"), T(nullptr), "X\xC9\xED", platform::Selection{3, 0}, {}},
+      {"null inserts nothing",
+       E("SelText"),
+       T(nullptr),
+       "X\xC9\xED",
+       platform::Selection{3, 0},
+       {}},
       {"content null empties the box",
        E("Content"),
        T(nullptr),

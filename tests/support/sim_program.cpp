@@ -1,18 +1,18 @@
 // The test program on the in-memory window system.
 #include "tests/support/sim_program.h"
 
-#include "frame/process/frame_help.h"
 #include "frame/process/floating_point.h"
-#include "frame/windows/load_window.h"
+#include "frame/process/frame_help.h"
 #include "frame/process/message_loop.h"
 #include "frame/process/start.h"
 #include "frame/process/value_host.h"
+#include "frame/windows/load_window.h"
 #include "frame/windows/window_table.h"
 #include "platform/common/gbk.h"
 #include "platform/platform.h"
 #include "program/identifiers.h"
-#include "window/control.h"
 #include "program/main_window_data.h"
+#include "window/control.h"
 
 namespace testing_support {
 namespace {

@@ -2,11 +2,11 @@
 // record what ran, and a way to start the whole program and get its exit code back.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "frame/process/program_header.h"
 #include "platform/sim/sim_platform.h"
@@ -52,7 +52,8 @@ class SimTest : public ::testing::Test {
   platform::sim::SimPlatform& sim() { return *sim_; }
 
   // Starts the program and returns its exit code.
-  int Run(const frame::ProgramHeader& header = TestHeader(), frame::ProgramEntry entry = &TestEntry);
+  int Run(const frame::ProgramHeader& header = TestHeader(),
+          frame::ProgramEntry entry = &TestEntry);
 
   // The handle of a unit of the main window while it is on screen, 0 otherwise.
   platform::Handle HandleOf(std::uint32_t unit_id);

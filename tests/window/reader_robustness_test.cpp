@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "program/main_window_data.h"
 #include "tests/window/allocation_watch.h"
 #include "window/button_properties.h"
 #include "window/edit_box_properties.h"
 #include "window/label_properties.h"
-#include "program/main_window_data.h"
 #include "window/window_data_reader.h"
 #include "window/window_data_writer.h"
 #include "window/window_properties.h"
