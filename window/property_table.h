@@ -174,6 +174,8 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 template <typename R>
 constexpr bool PropertyRow<R>::Fits() const {

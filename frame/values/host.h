@@ -13,8 +13,8 @@ struct ValueHost {
   // A block of `size` bytes, or null when the heap refuses one.
   void* (*allocate)(std::size_t size);
   void (*release)(void* block);
-  // The heap refused a block of `size` bytes: the program ends here.
-  [[noreturn]] void (*refused)(std::size_t size);
+  // The heap refused a block of `size` bytes: the program ends here; it does not return.
+  void (*refused)(std::size_t size);
   // The window system's handle of a loaded window that is still on screen, else 0.
   std::uint32_t (*window_handle)(std::uint32_t window_id);
   // A modal box; the desktop's answer (1 OK to 7 No), 0 when no box could be shown.

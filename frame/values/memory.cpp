@@ -1,6 +1,7 @@
 // The frame's memory services over the host's heap.
 #include "frame/values/memory.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -12,7 +13,10 @@ namespace {
 const unsigned char* constant_begin = nullptr;
 std::size_t constant_size = 0;
 
-[[noreturn]] void ReportAllocationFailure(std::size_t size) { Host().refused(size); }
+[[noreturn]] void ReportAllocationFailure(std::size_t size) {
+  Host().refused(size);
+  std::abort();  // a host's refusal does not come back
+}
 
 bool InsideConstantBlock(const void* address) {
   if (constant_begin == nullptr || constant_size == 0) return false;
