@@ -1,5 +1,7 @@
 // The common properties 0 to 7 on screen and before the window is loaded, where they answer from
 // and are recorded into the unit record that the load then builds from.
+#include "window/common_properties.h"
+
 #include "frame/windows/window_table.h"
 #include "platform/platform.h"
 #include "program/identifiers.h"
@@ -11,8 +13,12 @@ namespace {
 using platform::sim::Input;
 using namespace testing_support;
 
-constexpr std::int32_t kLeft = 0, kTop = 1, kWidth = 2, kHeight = 3, kTag = 4, kVisible = 5,
-                       kDisabled = 6, kMousePointer = 7;
+using window::CommonNumber;
+constexpr std::int32_t kLeft = CommonNumber("Left"), kTop = CommonNumber("Top"),
+                       kWidth = CommonNumber("Width"), kHeight = CommonNumber("Height"),
+                       kTag = CommonNumber("Tag"), kVisible = CommonNumber("Visible"),
+                       kDisabled = CommonNumber("Disabled"),
+                       kMousePointer = CommonNumber("MousePointer");
 
 class CommonProperties : public SimTest {
  protected:

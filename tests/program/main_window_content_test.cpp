@@ -100,33 +100,9 @@ TEST(MainWindowContent, EveryUnitHasTheValuesOfTheTables) {
 TEST(MainWindowContent, TheWindowRecordIsEmptyAndGivesEveryDefault) {
   const WindowDescription window = ReadMainWindow();
   ASSERT_FALSE(window.units.empty());
+  // An empty record: every window property has the default of its row, which
+  // tests/window/property_records_test.cpp pins by name.
   EXPECT_EQ(window.units[0].properties, "");
-  const auto p = kWindowTable.Decode(window.units[0].properties);
-  ASSERT_TRUE(p);
-  EXPECT_EQ(p->caption, "");
-  EXPECT_EQ(p->border, 2);
-  EXPECT_EQ(p->back_color, 0xFF000000u);
-  EXPECT_EQ(p->back_picture, "");
-  EXPECT_EQ(p->picture_mode, 1);
-  EXPECT_EQ(p->back_music, "");
-  EXPECT_EQ(p->music_play_mode, 0);
-  EXPECT_TRUE(p->control_box);
-  EXPECT_FALSE(p->max_button);
-  EXPECT_TRUE(p->min_button);
-  EXPECT_EQ(p->position, 1);
-  EXPECT_TRUE(p->movable);
-  EXPECT_EQ(p->icon, "");
-  EXPECT_FALSE(p->enter_moves_focus);
-  EXPECT_TRUE(p->esc_closes);
-  EXPECT_FALSE(p->f1_opens_help);
-  EXPECT_EQ(p->help_file, "");
-  EXPECT_EQ(p->help_context, 0);
-  EXPECT_TRUE(p->show_in_taskbar);
-  EXPECT_FALSE(p->free_move);
-  EXPECT_EQ(p->shape, 0);
-  EXPECT_FALSE(p->always_on_top);
-  EXPECT_FALSE(p->keep_title_active);
-  EXPECT_EQ(p->class_name, "");
 }
 
 TEST(MainWindowContent, EditBoxesStoreTheirValuesAndMaxLength) {
