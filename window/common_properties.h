@@ -8,7 +8,7 @@
 
 #include "window/control.h"
 #include "window/description.h"
-#include "window/property_table.h"
+#include "window/property_info.h"
 
 namespace window {
 

@@ -7,7 +7,7 @@
 
 #include "platform/types.h"
 #include "window/description.h"
-#include "window/property_table.h"
+#include "window/property_info.h"
 
 namespace window {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "window/property_table.h"
+#include "window/property_info.h"
 
 namespace window {
 
