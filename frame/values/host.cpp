@@ -7,7 +7,11 @@
 namespace frame {
 namespace {
 
-[[noreturn]] void Abort(std::size_t size) {
+void* Allocate(std::size_t size) { return std::malloc(size); }
+
+void Release(void* block) { std::free(block); }
+
+void Abort(std::size_t size) {
   std::fprintf(stderr, "bmi: no block of %zu bytes\n", size);
   std::abort();
 }
@@ -17,7 +21,7 @@ std::uint32_t NoWindow(std::uint32_t /*window_id*/) { return 0; }
 int NoBox(std::uint32_t, const char*, const char*, std::uint32_t) { return 0; }
 
 ValueHost& Slot() {
-  static ValueHost host{&std::malloc, &std::free, &Abort, &NoWindow, &NoBox};
+  static ValueHost host{&Allocate, &Release, &Abort, &NoWindow, &NoBox};
   return host;
 }
 
