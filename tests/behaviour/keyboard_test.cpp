@@ -19,29 +19,29 @@ long Clicks() { return std::count(Log().begin(), Log().end(), "clicked"); }
 
 TEST_F(Keyboard, TheFocusStartsInTheHeightBoxAndTabCyclesTheInputBoxesAndTheButton) {
   Units seen;
-  EXPECT_EQ(program().Run([&] {
+  auto on_screen = [&] {
     seen.push_back(program().FocusedUnit());
     for (const char* keys : {"Tab", "Tab", "Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab"}) {
       program().Press(keys);
       seen.push_back(program().FocusedUnit());
     }
     program().Press("Esc");
-  }),
-            0);
+  };
+  EXPECT_EQ(program().Run(on_screen), 0);
   EXPECT_EQ(seen, (Units{program::编辑框1, program::编辑框2, program::按钮1, program::编辑框1,
                          program::按钮1, program::编辑框2, program::编辑框1}));
 }
 
 TEST_F(Keyboard, TabWithCtrlOrAltIsNoFocusKey) {
   Units seen;
-  EXPECT_EQ(program().Run([&] {
+  auto on_screen = [&] {
     for (const char* keys : {"Ctrl+Tab", "Alt+Tab"}) {
       program().Press(keys);
       seen.push_back(program().FocusedUnit());
     }
     program().Press("Esc");
-  }),
-            0);
+  };
+  EXPECT_EQ(program().Run(on_screen), 0);
   EXPECT_EQ(seen, (Units{program::编辑框1, program::编辑框1}));
 }
 
@@ -49,7 +49,7 @@ TEST_F(Keyboard, EnterStartsNothingWhereverTheFocusIsButSpaceAndAClickPressTheBu
   Units focus;
   std::vector<long> clicks;
   std::string height;
-  EXPECT_EQ(program().Run([&] {
+  auto on_screen = [&] {
     program().Type("1.75");
     for (const char* keys : {"Return", "Enter", "Tab", "Return", "Tab", "Return", "Enter", "F1"}) {
       program().Press(keys);
@@ -62,8 +62,8 @@ TEST_F(Keyboard, EnterStartsNothingWhereverTheFocusIsButSpaceAndAClickPressTheBu
     program().Click(program::按钮1);
     clicks.push_back(Clicks());
     program().Press("Esc");
-  }),
-            0);
+  };
+  EXPECT_EQ(program().Run(on_screen), 0);
   EXPECT_EQ(focus, (Units{program::编辑框1, program::编辑框1, program::编辑框2, program::编辑框2,
                           program::按钮1, program::按钮1, program::按钮1, program::按钮1}));
   EXPECT_EQ(height, "1.75");
@@ -74,15 +74,15 @@ TEST_F(Keyboard, EnterStartsNothingWhereverTheFocusIsButSpaceAndAClickPressTheBu
 TEST_F(Keyboard, TheDisabledResultBoxTakesNeitherFocusNorInput) {
   std::string text;
   std::uint32_t focus = 0;
-  EXPECT_EQ(program().Run([&] {
+  auto on_screen = [&] {
     program().Click(program::编辑框3);
     program().Type("12");
     program().Compose("身高");
     focus = program().FocusedUnit();
     text = program().TextOf(program::编辑框3);
     program().Press("Esc");
-  }),
-            0);
+  };
+  EXPECT_EQ(program().Run(on_screen), 0);
   EXPECT_EQ(focus, program::编辑框1);
   EXPECT_EQ(text, "");
 }
@@ -96,11 +96,11 @@ struct EscRow {
 class EscCloses : public ProgramTableTest<EscRow> {};
 
 TEST_P(EscCloses, TheWindowAndTheProgramEndsAfterItsExitRoutine) {
-  EXPECT_EQ(program().Run([&] {
+  auto on_screen = [&] {
     for (int i = 0; i < GetParam().tabs; ++i) program().Press("Tab");
     program().Press("Esc");
-  }),
-            0);
+  };
+  EXPECT_EQ(program().Run(on_screen), 0);
   EXPECT_EQ(Log().back(), "exit");
 }
 
@@ -121,13 +121,13 @@ class InputBoxes : public ProgramTableTest<TypingRow> {};
 
 TEST_P(InputBoxes, TakeAtMostFourBytesOfGbk) {
   std::string shown;
-  EXPECT_EQ(program().Run([&] {
+  auto on_screen = [&] {
     program().Click(GetParam().box);
     program().Type(GetParam().typed);
     shown = program().TextOf(GetParam().box);
     program().Press("Esc");
-  }),
-            0);
+  };
+  EXPECT_EQ(program().Run(on_screen), 0);
   EXPECT_EQ(shown, GetParam().shown);
 }
 

@@ -25,11 +25,11 @@ void Register() {
 TEST_P(Closing, EndsWithZeroAfterTheExitRoutineRanOnce) {
   // Registered at the global initialisation and again inside the loop; the list keeps one.
   TestHooks().global_init = &Register;
-  EXPECT_EQ(program().Run([&] {
+  auto on_screen = [&] {
     Register();
     GetParam().close(program());
-  }),
-            0);
+  };
+  EXPECT_EQ(program().Run(on_screen), 0);
   EXPECT_EQ(std::count(Log().begin(), Log().end(), "exit"), 1);
   EXPECT_EQ(Log().back(), "exit");
 }
