@@ -20,15 +20,10 @@ std::uint32_t NoWindow(std::uint32_t /*window_id*/) { return 0; }
 
 int NoBox(std::uint32_t, const char*, const char*, std::uint32_t) { return 0; }
 
-ValueHost& Slot() {
-  static ValueHost host{&Allocate, &Release, &Abort, &NoWindow, &NoBox};
-  return host;
-}
-
 }  // namespace
 
-void InstallValueHost(const ValueHost& host) { Slot() = host; }
+constinit ValueHost current_value_host{&Allocate, &Release, &Abort, &NoWindow, &NoBox};
 
-const ValueHost& Host() { return Slot(); }
+void InstallValueHost(const ValueHost& host) { current_value_host = host; }
 
 }  // namespace frame

@@ -23,6 +23,9 @@ struct ValueHost {
 };
 
 void InstallValueHost(const ValueHost& host);
-const ValueHost& Host();
+
+// Read on every block handed out, so it is a plain load, not a call.
+extern constinit ValueHost current_value_host;
+inline const ValueHost& Host() { return current_value_host; }
 
 }  // namespace frame
