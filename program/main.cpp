@@ -1,6 +1,6 @@
 // The calculator: the answers on the terminal first, then the Qt window system under the frame,
 // and the program's header and entry.
-#include "frame/start.h"
+#include "frame/process/start.h"
 #include "platform/qt/qt_platform.h"
 #include "program/command_line.h"
 #include "program/header.h"

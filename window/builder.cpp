@@ -1,11 +1,8 @@
 // The builders by type code.
 #include "window/builder.h"
 
-#include "window/button.h"
 #include "window/common_properties.h"
-#include "window/edit_box.h"
-#include "window/identifiers.h"
-#include "window/label.h"
+#include "window/control_types.h"
 
 namespace window {
 namespace {
@@ -31,13 +28,9 @@ std::unique_ptr<WindowUnit> BuildWindow(UnitRecord& record, const WindowPlacemen
 }
 
 std::unique_ptr<Control> BuildControl(UnitRecord& record, platform::Handle parent, int child_id) {
-  if (!InWritableRange(record)) return nullptr;
-  switch (record.type) {
-    case kTypeEditBox: return EditBox::Build(record, parent, child_id);
-    case kTypeLabel: return Label::Build(record, parent, child_id);
-    case kTypeButton: return Button::Build(record, parent, child_id);
-    default: return nullptr;
-  }
+  const ControlType* type = FindControlType(record.type);
+  if (type == nullptr || type->build == nullptr || !InWritableRange(record)) return nullptr;
+  return type->build(record, parent, child_id);
 }
 
 }  // namespace window

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "program/identifiers.h"
+#include "program/main_window_data.h"
 #include "tests/support/sim_program.h"
-#include "window/identifiers.h"
-#include "window/main_window_data.h"
 #include "window/window_data_reader.h"
 #include "window/window_data_writer.h"
 
@@ -28,33 +28,33 @@ struct Case {
 
 const Case kCases[] = {
     // The range itself, on the window and on a control.
-    {"window left", window::kMainWindowUnitId, kLeft, -32627, true},
-    {"window left", window::kMainWindowUnitId, kLeft, -32628, false},
-    {"window top", window::kMainWindowUnitId, kTop, 32627, true},
-    {"window top", window::kMainWindowUnitId, kTop, 32628, false},
-    {"window width", window::kMainWindowUnitId, kWidth, 32627, true},
-    {"window width", window::kMainWindowUnitId, kWidth, 32628, false},
-    {"window height", window::kMainWindowUnitId, kHeight, 0, true},
-    {"window height", window::kMainWindowUnitId, kHeight, -1, false},
-    {"按钮1 left", window::kButton1, kLeft, 32627, true},
-    {"按钮1 left", window::kButton1, kLeft, 32628, false},
-    {"按钮1 top", window::kButton1, kTop, -32627, true},
-    {"按钮1 top", window::kButton1, kTop, -32628, false},
-    {"按钮1 width", window::kButton1, kWidth, 0, true},
-    {"按钮1 width", window::kButton1, kWidth, -1, false},
-    {"编辑框1 height", window::kEditBox1, kHeight, 32627, true},
-    {"编辑框1 height", window::kEditBox1, kHeight, 32628, false},
-    {"标签8 width", window::kLabel8, kWidth, 32627, true},
-    {"标签8 width", window::kLabel8, kWidth, 32628, false},
+    {"window left", program::kMainWindowUnit, kLeft, -32627, true},
+    {"window left", program::kMainWindowUnit, kLeft, -32628, false},
+    {"window top", program::kMainWindowUnit, kTop, 32627, true},
+    {"window top", program::kMainWindowUnit, kTop, 32628, false},
+    {"window width", program::kMainWindowUnit, kWidth, 32627, true},
+    {"window width", program::kMainWindowUnit, kWidth, 32628, false},
+    {"window height", program::kMainWindowUnit, kHeight, 0, true},
+    {"window height", program::kMainWindowUnit, kHeight, -1, false},
+    {"按钮1 left", program::按钮1, kLeft, 32627, true},
+    {"按钮1 left", program::按钮1, kLeft, 32628, false},
+    {"按钮1 top", program::按钮1, kTop, -32627, true},
+    {"按钮1 top", program::按钮1, kTop, -32628, false},
+    {"按钮1 width", program::按钮1, kWidth, 0, true},
+    {"按钮1 width", program::按钮1, kWidth, -1, false},
+    {"编辑框1 height", program::编辑框1, kHeight, 32627, true},
+    {"编辑框1 height", program::编辑框1, kHeight, 32628, false},
+    {"标签8 width", program::标签8, kWidth, 32627, true},
+    {"标签8 width", program::标签8, kWidth, 32628, false},
     // The centred window's width and height with their top byte 0x80: no arithmetic on them.
-    {"window width", window::kMainWindowUnitId, kWidth, -2147483310, false},
-    {"window height", window::kMainWindowUnitId, kHeight, -2147483411, false},
+    {"window width", program::kMainWindowUnit, kWidth, -2147483310, false},
+    {"window height", program::kMainWindowUnit, kHeight, -2147483411, false},
     // A button of 16.7 million pixels (its height's third byte 0xFF).
-    {"按钮1 height", window::kButton1, kHeight, 0x00FF0020, false},
+    {"按钮1 height", program::按钮1, kHeight, 0x00FF0020, false},
 };
 
 std::vector<std::uint8_t> WithField(const Case& c) {
-  const auto data = window::MainWindowData();
+  const auto data = program::MainWindowData();
   std::vector<window::WindowDescription> windows = window::ReadWindowData(data).value();
   for (window::UnitRecord& unit : windows[0].units)
     if (unit.id == c.unit) unit.*c.field = c.value;

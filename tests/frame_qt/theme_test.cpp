@@ -5,9 +5,9 @@
 #include <map>
 
 #include "program/header.h"
+#include "program/identifiers.h"
 #include "program/routines.h"
 #include "tests/frame_qt/qt_program.h"
-#include "window/identifiers.h"
 
 namespace {
 
@@ -53,12 +53,12 @@ TEST_F(QtThemes, EveryTextStaysReadableWhenTheDesktopPaletteTurnsDark) {
     driver().TypeText(MainWindow(), "1.75");
     driver().PressKey(MainWindow(), "Tab");
     driver().TypeText(MainWindow(), "60");
-    driver().Click(HandleOf(window::kButton1));  // returns once the box is closed
+    driver().Click(HandleOf(program::按钮1));  // returns once the box is closed
     const Picture shown = driver().Grab(MainWindow());
     for (std::uint32_t unit :
-         {window::kLabel1, window::kLabel2, window::kLabel3, window::kLabel4, window::kLabel5,
-          window::kLabel6, window::kLabel7, window::kLabel8, window::kEditBox1, window::kEditBox2,
-          window::kEditBox3, window::kButton1})
+         {program::标签1, program::标签2, program::标签3, program::标签4, program::标签5,
+          program::标签6, program::标签7, program::标签8, program::编辑框1, program::编辑框2,
+          program::编辑框3, program::按钮1})
       contrasts[unit] = TextContrast(shown, Inside(platform().GetGeometry(HandleOf(unit))));
     driver().SetDesktopPalette(false);
     driver().PressKey(MainWindow(), "Esc");

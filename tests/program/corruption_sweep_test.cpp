@@ -12,10 +12,10 @@
 
 #include "platform/common/gbk.h"
 #include "program/header.h"
+#include "program/identifiers.h"
+#include "program/main_window_data.h"
 #include "program/routines.h"
 #include "tests/support/sim_program.h"
-#include "window/identifiers.h"
-#include "window/main_window_data.h"
 
 namespace {
 
@@ -98,15 +98,15 @@ class CorruptionSweep : public testing_support::SimTest {
     bool clicked = false;
     std::string index;
     During([&] {
-      if (const platform::Handle button = HandleOf(window::kButton1); button != 0) {
-        sim().Queue(Input::Type(HandleOf(window::kEditBox1), "1.75"));
-        sim().Queue(Input::Type(HandleOf(window::kEditBox2), "60"));
+      if (const platform::Handle button = HandleOf(program::按钮1); button != 0) {
+        sim().Queue(Input::Type(HandleOf(program::编辑框1), "1.75"));
+        sim().Queue(Input::Type(HandleOf(program::编辑框2), "60"));
         sim().Queue(Input::Click(button));
         clicked = true;
       }
       // Whatever was loaded goes away again, shown or not, focused or not.
       sim().Queue(Input::Call([&] {
-        const platform::Handle box = HandleOf(window::kEditBox3);
+        const platform::Handle box = HandleOf(program::编辑框3);
         index = box != 0 ? sim().GetText(box) : "no 编辑框3";
         for (platform::Handle window : sim().TopLevels())
           if (!sim().Find(window)->owner_window) sim().Destroy(window);
@@ -140,7 +140,7 @@ bool Allowed(const std::string& outcome) {
 }
 
 TEST_F(CorruptionSweep, EveryTruncationAndByteChangeEndsInALoadErrorOrALoadedWindow) {
-  const auto data = window::MainWindowData();
+  const auto data = program::MainWindowData();
   const std::vector<std::uint8_t> original(data.begin(), data.end());
   std::map<std::string, std::size_t> outcomes;
   std::size_t slow = 0;
