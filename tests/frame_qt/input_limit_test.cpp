@@ -53,29 +53,14 @@ TEST_F(QtInputLimit, TheUserEntersAtMostFourBytesHoweverTheTextArrives) {
       {program::编辑框1, {"assist:一二三"}, "一二"},
       {program::编辑框1, {"type:12", "assist:1.755"}, "1.75"},
       // Control characters are never stored; a line break or a tab ends a text put in whole.
-      {program::编辑框1,
-       {"paste:\x01\x02\x1b"
-        "1.7"},
-       "1.7"},
-      {program::编辑框1,
-       {"paste:1\x7f.\x08"
-        "75"},
-       "1.75"},
+      // (Octal escapes: \001 and \002, \010 backspace, \033 Esc, \177 delete.)
+      {program::编辑框1, {"paste:\001\002\0331.7"}, "1.7"},
+      {program::编辑框1, {"paste:1\177.\01075"}, "1.75"},
       {program::编辑框2, {"paste:6\t0"}, "6"},
       {program::编辑框2, {"paste:60\r\n7"}, "60"},
-      {program::编辑框1,
-       {"commit:\x1b"
-        "1\x01"
-        "2"},
-       "12"},
-      {program::编辑框1,
-       {"type:\x01\x1b"
-        "1"},
-       "1"},
-      {program::编辑框1,
-       {"assist:\x01\x02\x1b"
-        "1.7"},
-       "1.7"},
+      {program::编辑框1, {"commit:\0331\0012"}, "12"},
+      {program::编辑框1, {"type:\001\0331"}, "1"},
+      {program::编辑框1, {"assist:\001\002\0331.7"}, "1.7"},
       {program::编辑框2, {"assist:6\n0"}, "6"},
   };
   std::vector<std::string> shown;
