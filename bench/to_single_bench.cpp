@@ -14,8 +14,8 @@
 
 #include "bench/median_reporter.h"
 #include "commands/to_single.h"
-#include "frame/services.h"
-#include "frame/typed_value.h"
+#include "frame/process/services.h"
+#include "frame/values/typed_value.h"
 
 // Allocation counting: every operator new of the process, and malloc, calloc and realloc as
 // called from the code linked in statically (ours), through the linker's --wrap.

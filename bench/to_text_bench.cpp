@@ -17,7 +17,8 @@
 #include "bench/median_reporter.h"
 #include "commands/to_text.h"
 #include "commands/value_text.h"
-#include "frame/services.h"
+#include "frame/process/services.h"
+#include "frame/process/value_host.h"
 #include "platform/sim/sim_platform.h"
 
 namespace {
@@ -63,6 +64,7 @@ platform::sim::SimPlatform& Platform() {
     auto owned = std::make_unique<platform::sim::SimPlatform>();
     platform::sim::SimPlatform* raw = owned.get();
     platform::Install(std::move(owned));
+    frame::InstallFrameValueHost();
     return raw;
   }();
   return *sim;

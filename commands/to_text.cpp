@@ -7,7 +7,7 @@
 #include "commands/general_number.h"
 #include "commands/single_text.h"
 #include "commands/value_text.h"
-#include "frame/memory.h"
+#include "frame/values/memory.h"
 
 namespace commands {
 namespace {

@@ -10,17 +10,13 @@ namespace platform {
 constinit Platform* detail::installed = nullptr;
 
 namespace {
-// Owns the installed platform; what Current() reads follows it, also at the process's end.
-struct Owner {
-  std::unique_ptr<Platform> platform;
-  ~Owner() {
-    platform.reset();
-    detail::installed = nullptr;
-  }
-};
-Owner& Slot() {
-  static Owner owner;
-  return owner;
+// The owner of the installed platform, never destroyed: the process ends through ExitProcess,
+// and when the toolkit ends it with exit() itself (its display connection broke) the platform's
+// widgets must not be touched after the toolkit's own state is gone, as destructors of statics
+// would.
+std::unique_ptr<Platform>& Slot() {
+  static auto* platform = new std::unique_ptr<Platform>();
+  return *platform;
 }
 }  // namespace
 
@@ -32,7 +28,7 @@ void detail::NoPlatformInstalled() {
 void Install(std::unique_ptr<Platform> platform) {
   // The new one is current while the old one goes, as it was before.
   detail::installed = platform.get();
-  Slot().platform = std::move(platform);
+  Slot() = std::move(platform);
 }
 
 void ExitProcess(int exit_code) {
@@ -42,7 +38,7 @@ void ExitProcess(int exit_code) {
 
 std::unique_ptr<Platform> Uninstall() {
   detail::installed = nullptr;
-  return std::move(Slot().platform);
+  return std::move(Slot());
 }
 
 }  // namespace platform

@@ -13,7 +13,7 @@
 
 #include "commands/text_to_single.h"
 #include "commands/to_single.h"
-#include "frame/typed_value.h"
+#include "frame/values/typed_value.h"
 #include "tests/commands/single_bits.h"
 
 namespace commands {

@@ -18,8 +18,8 @@ namespace commands {
 namespace {
 
 using testing::BitsOf;
-using testing::ToFullWidth;
 using testing::ReferenceSingle;
+using testing::ToFullWidth;
 
 std::string Repeat(const std::string& piece, std::size_t times) {
   std::string result;
@@ -27,7 +27,6 @@ std::string Repeat(const std::string& piece, std::size_t times) {
   for (std::size_t i = 0; i < times; ++i) result += piece;
   return result;
 }
-
 
 void ExpectAsReference(const std::string& text, const std::string& ascii) {
   const std::uint32_t expected = BitsOf(ReferenceSingle(ascii));
