@@ -59,9 +59,18 @@ std::vector<double> Doubles(int kind) {
   return values;
 }
 
+// The in-memory platform with the heap as the product's backend has it: the sim also keeps a set
+// of the blocks it gave, to give them back when the simulated process goes, which the program
+// does not pay for.
+class ProductHeapPlatform : public platform::sim::SimPlatform {
+ public:
+  void* HeapAllocate(std::size_t size) override { return heap.Allocate(size); }
+  void HeapFree(void* block) override { heap.Free(block); }
+};
+
 platform::sim::SimPlatform& Platform() {
   static platform::sim::SimPlatform* sim = [] {
-    auto owned = std::make_unique<platform::sim::SimPlatform>();
+    auto owned = std::make_unique<ProductHeapPlatform>();
     platform::sim::SimPlatform* raw = owned.get();
     platform::Install(std::move(owned));
     frame::InstallFrameValueHost();

@@ -40,7 +40,7 @@ inline constexpr int kPlainDecimalDigits = 7;
   std::uint32_t mantissa = 0;
   int digits = 0;
   int digits_before_point = -1;  // until there is a point
-  unsigned c = 0;
+  unsigned c = 0;                // the character that ends the number, folded
   for (;;) {
     unsigned d = p[0] - 0x30u;
     if (d < 10) [[likely]] {  // an ASCII digit
@@ -58,7 +58,10 @@ inline constexpr int kPlainDecimalDigits = 7;
         mantissa = mantissa * 10 + d;
         p += 2;
       } while (p[0] == 0xA3 && (d = p[1] - 0xB0u) < 10);
-      if (p[0] == 0) break;  // the end of the text, where a box's digits end
+      if (p[0] == 0) {  // the end of the text, where a box's digits end
+        c = 0;
+        break;
+      }
       continue;
     }
     // Not a digit: the point, or the end of the number. Folded to ASCII, A3 xx is xx - 0x80

@@ -82,8 +82,9 @@ struct FieldScales {
 constexpr FieldScales MakeFieldScales() {
   FieldScales scales{};
   for (int field = 1; field <= 254; ++field) {
-    // 10^(q + 5) <= 2^(field - 127) <= |x|, so |x| * 10^-q lies in [10^5, 2 * 10^6), and from
-    // the threshold on, |x| * 10^-(q + 1) in [10^5, 2 * 10^5).
+    // 10^(q + 5) <= 2^(field - 127) <= |x| < 2 * 10^(q + 6), so below the threshold, where
+    // |x| < 10^(q + 6), |x| * 10^-q lies in [10^5, 10^6), and from it on |x| * 10^-(q + 1) in
+    // [10^5, 2 * 10^5).
     const int q = FloorLog10OfPowerOfTwo(field - 127) - 5;
     FieldScale& scale = scales.field[field];
     for (int up = 0; up < 2; ++up) {
