@@ -1,5 +1,6 @@
 // The console reporter of the conversion benchmarks, keeping each benchmark's time per call (the
-// median when repeated) so that the ratios of one run can be printed at its end.
+// median when repeated) so that the ratios of one run can be printed at its end, and the run
+// itself.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -53,6 +54,21 @@ inline std::vector<char*> WithDefaults(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
   args.push_back(nullptr);
   return args;
+}
+
+// Runs the registered benchmarks with those defaults, then prints the ratios with
+// print_ratios(reporter); the exit status of main.
+template <typename PrintRatios>
+int RunWithRatios(int argc, char** argv, PrintRatios print_ratios) {
+  std::vector<char*> args = WithDefaults(argc, argv);
+  int count = static_cast<int>(args.size()) - 1;
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  MedianReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  print_ratios(reporter);
+  benchmark::Shutdown();
+  return 0;
 }
 
 }  // namespace bench
