@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error || !program::WritePng(file, image, scale == 0 ? 1 : scale)) {
-      std::fprintf(stderr, "make_icon_files: cannot write %s\n", file.c_str());
+      std::fprintf(stderr, "make_icon_files: cannot write %s\n", file.string().c_str());
       return 1;
     }
   }

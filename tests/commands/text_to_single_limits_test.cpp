@@ -2,8 +2,13 @@
 // 25th digit's rounding, the exponent held at 5201, texts of megabytes, and reading no byte past
 // the terminating zero and writing none. Expected values come from the exact reference.
 #include <gtest/gtest.h>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <cstring>
 #include <random>
@@ -145,24 +150,55 @@ TEST(TextToSingleLimits, TextsOfMegabytes) {
   for (const auto& c : cases) ExpectAsReference(c.text, c.ascii);
 }
 
+// Pages of the system's virtual memory: reserved read-write, then made read-only or
+// inaccessible.
+namespace pages {
+#if defined(_WIN32)
+std::size_t Size() {
+  SYSTEM_INFO info;
+  GetSystemInfo(&info);
+  return info.dwPageSize;
+}
+char* Map(std::size_t size) {
+  return static_cast<char*>(VirtualAlloc(nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+}
+void ReadOnly(char* at, std::size_t size) {
+  DWORD old;
+  VirtualProtect(at, size, PAGE_READONLY, &old);
+}
+void NoAccess(char* at, std::size_t size) {
+  DWORD old;
+  VirtualProtect(at, size, PAGE_NOACCESS, &old);
+}
+void Unmap(char* at, std::size_t) { VirtualFree(at, 0, MEM_RELEASE); }
+#else
+std::size_t Size() { return static_cast<std::size_t>(sysconf(_SC_PAGESIZE)); }
+char* Map(std::size_t size) {
+  void* block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return block == MAP_FAILED ? nullptr : static_cast<char*>(block);
+}
+void ReadOnly(char* at, std::size_t size) { mprotect(at, size, PROT_READ); }
+void NoAccess(char* at, std::size_t size) { mprotect(at, size, PROT_NONE); }
+void Unmap(char* at, std::size_t size) { munmap(at, size); }
+#endif
+}  // namespace pages
+
 // A text placed so that its terminating zero is the last byte of a read-only page, with an
 // inaccessible page behind it: a read past the zero or any write ends the test with a fault.
 class GuardedText {
  public:
   explicit GuardedText(const std::string& text) {
-    page_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    page_ = pages::Size();
     pages_ = (text.size() + 1 + page_ - 1) / page_ + 1;
-    void* block =
-        mmap(nullptr, pages_ * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED) return;
-    base_ = static_cast<char*>(block);
+    base_ = pages::Map(pages_ * page_);
+    if (base_ == nullptr) return;
     text_ = base_ + (pages_ - 1) * page_ - (text.size() + 1);
     std::memcpy(text_, text.c_str(), text.size() + 1);
-    mprotect(base_, (pages_ - 1) * page_, PROT_READ);
-    mprotect(base_ + (pages_ - 1) * page_, page_, PROT_NONE);
+    pages::ReadOnly(base_, (pages_ - 1) * page_);
+    pages::NoAccess(base_ + (pages_ - 1) * page_, page_);
   }
   ~GuardedText() {
-    if (base_ != nullptr) munmap(base_, pages_ * page_);
+    if (base_ != nullptr) pages::Unmap(base_, pages_ * page_);
   }
   GuardedText(const GuardedText&) = delete;
   GuardedText& operator=(const GuardedText&) = delete;

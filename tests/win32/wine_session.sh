@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The Wine session the Windows tests run in: a private prefix inside the build tree, one
+# wineserver kept alive for all the tests, and an Xvfb on a free display.
+#   wine_session.sh start SESSION_DIR    makes the prefix (once) and starts server and display
+#   wine_session.sh stop SESSION_DIR     ends the wineserver (and every Wine process) and Xvfb
+set -euo pipefail
+command=$1
+session=$(realpath -m "$2")
+export WINEPREFIX=$session/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+
+stop() {
+  "$wineserver" -k 2>/dev/null || true
+  if [ -f "$session/xvfb.pid" ]; then
+    kill "$(cat "$session/xvfb.pid")" 2>/dev/null || true
+    rm -f "$session/xvfb.pid"
+  fi
+  rm -f "$session/display"
+}
+
+free_display() {
+  for n in $(seq 90 190); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      echo "$n"
+      return
+    fi
+  done
+  echo "wine_session.sh: no free X display" >&2
+  exit 1
+}
+
+case $command in
+  start)
+    stop
+    mkdir -p "$session"
+    n=$(free_display)
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$session/xvfb.log" 2>&1 &
+    echo $! >"$session/xvfb.pid"
+    for _ in $(seq 100); do
+      [ -e "/tmp/.X11-unix/X$n" ] && break
+      sleep 0.1
+    done
+    [ -e "/tmp/.X11-unix/X$n" ] || { echo "wine_session.sh: Xvfb did not start" >&2; exit 1; }
+    echo ":$n" >"$session/display"
+    export DISPLAY=:$n
+    # A server that stays until it is told to go, so that no test pays for its start.
+    mkdir -p "$WINEPREFIX"
+    "$wineserver" -p
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+      timeout 300 "$wine" wineboot --init >"$session/wineboot.log" 2>&1
+    fi
+    ;;
+  stop)
+    stop
+    ;;
+  *)
+    echo "usage: wine_session.sh start|stop SESSION_DIR" >&2
+    exit 2
+    ;;
+esac
