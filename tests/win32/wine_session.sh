@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The Wine session the Windows tests run in: a private prefix inside the build tree, one
 # wineserver kept alive for all the tests, and an Xvfb on a free display.
-#   wine_session.sh start SESSION_DIR    makes the prefix (once) and starts server and display
-#   wine_session.sh stop SESSION_DIR     ends the wineserver (and every Wine process) and Xvfb
+#   wine_session.sh start SESSION_DIR KEEPER.exe   makes the prefix (once), starts server, display
+#                                                  and the desktop keeper
+#   wine_session.sh stop SESSION_DIR               ends the wineserver (and every Wine process)
+#                                                  and Xvfb
 set -euo pipefail
 command=$1
 session=$(realpath -m "$2")
@@ -46,10 +48,14 @@ case $command in
     export DISPLAY=:$n
     # A server that stays until it is told to go, so that no test pays for its start.
     mkdir -p "$WINEPREFIX"
-    "$wineserver" -p
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    "$wineserver" -p </dev/null >/dev/null 2>&1
+    if [ ! -d "$WINEPREFIX/drive_c/windows" ]; then
       timeout 300 "$wine" wineboot --init >"$session/wineboot.log" 2>&1
+      # Wine draws the windows' frames itself, as Windows does: there is no window manager.
+      timeout 60 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
+        >>"$session/wineboot.log" 2>&1
     fi
+    "$wine" "$3" </dev/null >>"$session/keeper.log" 2>&1 &
     ;;
   stop)
     stop
