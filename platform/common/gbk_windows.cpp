@@ -17,8 +17,8 @@ bool StrictToWide(std::string_view gbk, std::wstring& out) {
       MultiByteToWideChar(kGbk, MB_ERR_INVALID_CHARS, gbk.data(), Length(gbk.size()), nullptr, 0);
   if (count <= 0) return false;
   out.resize(static_cast<std::size_t>(count));
-  return MultiByteToWideChar(kGbk, MB_ERR_INVALID_CHARS, gbk.data(), Length(gbk.size()),
-                             out.data(), count) == count;
+  return MultiByteToWideChar(kGbk, MB_ERR_INVALID_CHARS, gbk.data(), Length(gbk.size()), out.data(),
+                             count) == count;
 }
 
 bool IsLead(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
@@ -74,8 +74,8 @@ int GbkBytesOf(wchar_t unit) {
 std::string GbkToUtf8(std::string_view gbk) {
   const std::wstring wide = GbkToWide(gbk);
   if (wide.empty()) return std::string();
-  const int count =
-      WideCharToMultiByte(CP_UTF8, 0, wide.data(), Length(wide.size()), nullptr, 0, nullptr, nullptr);
+  const int count = WideCharToMultiByte(CP_UTF8, 0, wide.data(), Length(wide.size()), nullptr, 0,
+                                        nullptr, nullptr);
   std::string out(static_cast<std::size_t>(count > 0 ? count : 0), '\0');
   WideCharToMultiByte(CP_UTF8, 0, wide.data(), Length(wide.size()), out.data(), count, nullptr,
                       nullptr);
@@ -88,8 +88,8 @@ std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
                                         Length(utf8.size()), nullptr, 0);
   if (count <= 0) return std::nullopt;
   std::wstring wide(static_cast<std::size_t>(count), L'\0');
-  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), Length(utf8.size()),
-                      wide.data(), count);
+  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), Length(utf8.size()), wide.data(),
+                      count);
   return WideToGbk(wide);
 }
 
