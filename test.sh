@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the unit tests and the end-to-end tests
 # (under an Xvfb that the tests start themselves), then the whole non-GUI suite again under the
-# address and undefined-behaviour sanitizers, then each fuzz target for a bounded time.
+# address and undefined-behaviour sanitizers, then each fuzz target for a bounded time, then the
+# Windows build (bmi.exe and the suite cross-built with mingw-w64) under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -21,3 +22,8 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DBMI_FUZZ=ON -DB
   -DBMI_TESTS=OFF -DBMI_BENCH=OFF -DBMI_FUZZ_SECONDS="${BMI_FUZZ_SECONDS:-30}" >/dev/null
 cmake --build build-fuzz --parallel "$jobs" --target window_reader_fuzz to_single_fuzz
 ctest --test-dir build-fuzz -L fuzz --output-on-failure
+
+echo "== Windows: bmi.exe, the non-GUI suite, the backend and the end-to-end driver under Wine"
+./build-windows.sh --all
+ctest --test-dir build-windows --output-on-failure --parallel "$jobs"
+cat build-windows/startup.txt

@@ -16,3 +16,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # One .exe that needs only the DLLs every Windows has: the compiler's own libraries
 # (libstdc++, libgcc, winpthread) are linked in.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Release programs without symbols: the compiler's libraries bring theirs along otherwise.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")

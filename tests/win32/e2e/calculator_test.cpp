@@ -288,8 +288,10 @@ TEST_F(OnScreen, TheBoxesTakeFourGbkBytesOnEveryWayIn) {
   SendMessageW(weight_, WM_PASTE, 0, 0);  // what the box's own menu does
   ExpectText(weight_, L"6");
 
-  // Text from outside the keyboard: an input method's character and another program's text.
-  e2e::TypeText(L"0.5");
+  // Text from outside the keyboard: an input method's characters and another program's text.
+  PostMessageW(weight_, WM_IME_CHAR, L'0', 0);
+  ExpectText(weight_, L"60");
+  e2e::TypeText(L".5");
   ExpectText(weight_, L"60.5");
   PostMessageW(weight_, WM_IME_CHAR, L'1', 0);
   ExpectText(weight_, L"60.5");
@@ -298,6 +300,29 @@ TEST_F(OnScreen, TheBoxesTakeFourGbkBytesOnEveryWayIn) {
   SendMessageW(weight_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"72"));
   ExpectText(weight_, L"72");
 
+  e2e::PressKey(VK_ESCAPE);
+  EXPECT_EQ(program_->Wait(), 0u);
+}
+
+// The frame's keys reach it before the controls: Tab and Shift+Tab cycle the two boxes and the
+// button (never the disabled index box), and Enter starts nothing.
+TEST_F(OnScreen, TabAndShiftTabCycleTheBoxesAndTheButtonAndEnterDoesNothing) {
+  auto focus_after = [&](WORD key, bool shift, HWND expected) {
+    e2e::PressKey(key, shift);
+    EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::FocusOf(window_) == expected; }, 3s))
+        << (shift ? "Shift+" : "") << key;
+  };
+  focus_after(VK_TAB, false, weight_);
+  focus_after(VK_TAB, false, button_);
+  focus_after(VK_TAB, false, height_);
+  focus_after(VK_TAB, true, button_);
+  focus_after(VK_TAB, true, weight_);
+  e2e::TypeText(L"60");
+  e2e::PressKey(VK_RETURN);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(e2e::WindowsOf(program_->id(), L"#32770").empty()) << "Enter opened a box";
+  EXPECT_EQ(Shown(e2e::TextOf(index_)), Shown(L""));
+  EXPECT_EQ(e2e::FocusOf(window_), weight_);
   e2e::PressKey(VK_ESCAPE);
   EXPECT_EQ(program_->Wait(), 0u);
 }
