@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the calculator on your display.
+# Installs what is missing, builds the calculator (and nothing else), and starts it on your
+# display.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "run.sh: no display to show the calculator on (DISPLAY is not set); run it from a desktop session." >&2
+  echo "run.sh: no display to show the calculator on (neither DISPLAY nor WAYLAND_DISPLAY is set); run it from a desktop session." >&2
   exit 1
 fi
-exec build/bmi
+scripts/setup.sh bmi
+exec build/bmi "$@"

@@ -4,15 +4,15 @@
 
 #include <memory>
 
-#include "frame/application.h"
-#include "frame/frame_help.h"
-#include "frame/load_window.h"
-#include "frame/window_table.h"
+#include "frame/process/application.h"
+#include "frame/process/frame_help.h"
+#include "frame/windows/load_window.h"
+#include "frame/windows/window_table.h"
 #include "platform/sim/sim_platform.h"
 #include "program/header.h"
+#include "program/identifiers.h"
 #include "program/routines.h"
 #include "window/control.h"
-#include "window/identifiers.h"
 
 namespace {
 
@@ -27,21 +27,21 @@ struct Program {
     frame::NewApplication();
     frame::App().header = &program::Header();
     frame::FrameHelp(frame::help::kInitProgram);
-    frame::LoadStartWindow(window::kMainWindowId);
+    frame::LoadStartWindow(program::kMainWindow);
   }
   ~Program() {
     frame::ReleaseWindowTable();
     platform::Uninstall();
   }
   platform::Handle HandleOf(std::uint32_t id) {
-    return frame::FindUnit(*frame::FindWindow(window::kMainWindowId), id)->control->handle();
+    return frame::FindUnit(*frame::FindWindow(program::kMainWindow), id)->control->handle();
   }
 };
 
 void BM_Click(benchmark::State& state, const char* height, const char* weight) {
   Program program;
-  program.sim->SetText(program.HandleOf(window::kEditBox1), height);
-  program.sim->SetText(program.HandleOf(window::kEditBox2), weight);
+  program.sim->SetText(program.HandleOf(program::编辑框1), height);
+  program.sim->SetText(program.HandleOf(program::编辑框2), weight);
   const std::uint64_t before = program.sim->heap.Allocations();
   std::int64_t clicks = 0;
   for (auto _ : state) {
@@ -53,8 +53,8 @@ void BM_Click(benchmark::State& state, const char* height, const char* weight) {
       state.ResumeTiming();
     }
   }
-  state.counters["blocks_per_click"] = static_cast<double>(program.sim->heap.Allocations() - before) /
-                                       static_cast<double>(clicks);
+  state.counters["blocks_per_click"] =
+      static_cast<double>(program.sim->heap.Allocations() - before) / static_cast<double>(clicks);
   state.counters["outstanding"] = static_cast<double>(program.sim->heap.Outstanding());
 }
 

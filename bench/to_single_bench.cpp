@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "commands/to_single.h"
-#include "frame/typed_value.h"
+#include "frame/values/typed_value.h"
 
 // Allocation counting: every operator new of the process, and malloc, calloc and realloc as
 // called from the code linked in statically (ours), through the linker's --wrap.

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "commands/to_text.h"
-#include "frame/memory.h"
+#include "frame/process/value_host.h"
+#include "frame/values/memory.h"
 #include "platform/sim/sim_platform.h"
 
 namespace {
@@ -58,6 +59,7 @@ platform::sim::SimPlatform& Platform() {
     auto owned = std::make_unique<platform::sim::SimPlatform>();
     platform::sim::SimPlatform* raw = owned.get();
     platform::Install(std::move(owned));
+    frame::InstallFrameValueHost();
     return raw;
   }();
   return *sim;

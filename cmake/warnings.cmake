@@ -1,8 +1,11 @@
-# Warnings are errors on every target of ours.
+# The warnings of every target of ours; with BMI_WERROR (the ci presets) they are errors.
 function(bmi_warnings target)
   target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Wpedantic -Werror
+    -Wall -Wextra -Wpedantic
     -Wconversion -Wsign-conversion -Wshadow -Wnon-virtual-dtor -Wold-style-cast)
+  if(BMI_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   # GCC's flow analysis misreads the sanitizers' instrumentation and reports uninitialised members
   # inside the standard library (std::regex, std::variant); the normal build keeps the check.
   if(BMI_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "frame/extended.h"
+#include "frame/values/extended.h"
 
 namespace commands {
 namespace {

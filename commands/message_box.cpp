@@ -2,8 +2,8 @@
 #include "commands/message_box.h"
 
 #include "commands/value_text.h"
-#include "frame/window_table.h"
-#include "platform/platform.h"
+#include "frame/values/host.h"
+#include "platform/types.h"
 
 namespace commands {
 namespace {
@@ -24,14 +24,10 @@ const char* MessageOf(const frame::TypedValue& message, char* buffer) {
   return "";
 }
 
-platform::Handle OwnerOf(const frame::TypedValue& owner) {
+std::uint32_t OwnerOf(const frame::TypedValue& owner) {
   if (owner.type == frame::kTypeInteger) return owner.Low();
-  if (owner.type != frame::kTypeWindow) return 0;
   // Only a loaded window whose platform window still exists owns the box.
-  const frame::WindowEntry* window = frame::FindWindow(owner.Low());
-  if (window == nullptr || !window->loaded) return 0;
-  const platform::Handle handle = window->handle();
-  return platform::Current().IsAlive(handle) ? handle : 0;
+  return owner.type == frame::kTypeWindow ? frame::Host().window_handle(owner.Low()) : 0;
 }
 
 }  // namespace
@@ -49,8 +45,8 @@ void MessageBox(frame::TypedValue* result, std::int32_t count, const frame::Type
   const char* message = MessageOf(args[0], buffer);
   const std::uint32_t flags = MessageBoxFlags(args[1].Low());
   const char* caption = args[2].type == frame::kTypeNone ? kDefaultCaption : args[2].AsText();
-  const platform::Handle owner = count >= 4 ? OwnerOf(args[3]) : 0;
-  const int answer = platform::Current().ShowMessageBox(owner, message, caption, flags);
+  const std::uint32_t owner = count >= 4 ? OwnerOf(args[3]) : 0;
+  const int answer = frame::Host().show_message_box(owner, message, caption, flags);
   const auto number = static_cast<std::uint32_t>(ButtonNumber(answer));
   for (int i = 0; i < 4; ++i) result->value[i] = static_cast<unsigned char>(number >> (8 * i));
 }

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "frame/extended.h"
+#include "frame/values/extended.h"
 
 namespace commands {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "frame/typed_value.h"
+#include "frame/values/typed_value.h"
 
 namespace commands {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "commands/value_text.h"
-#include "frame/memory.h"
+#include "frame/values/memory.h"
 
 namespace commands {
 namespace {

@@ -15,12 +15,12 @@
 namespace {
 
 void DecodeEverything(std::string_view record) {
-  (void)window::DecodeWindowProperties(record);
-  (void)window::DecodeEditBoxProperties(record);
-  if (const auto label = window::DecodeLabelProperties(record)) {
+  (void)window::kWindowTable.Decode(record);
+  (void)window::kEditBoxTable.Decode(record);
+  if (const auto label = window::kLabelTable.Decode(record)) {
     (void)window::DecodeFont(label->font);
   }
-  if (const auto button = window::DecodeButtonProperties(record)) {
+  if (const auto button = window::kButtonTable.Decode(record)) {
     (void)window::DecodeFont(button->font);
   }
   (void)window::DecodeFont(record);

@@ -1,6 +1,6 @@
 // The one platform the process runs on.
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/platform.h"

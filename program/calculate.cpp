@@ -6,9 +6,9 @@
 #include "commands/message_box.h"
 #include "commands/to_single.h"
 #include "commands/to_text.h"
-#include "frame/extended.h"
-#include "frame/services.h"
-#include "frame/typed_value.h"
+#include "frame/process/services.h"
+#include "frame/values/extended.h"
+#include "frame/values/typed_value.h"
 #include "program/constants.h"
 #include "program/identifiers.h"
 #include "program/routines.h"
@@ -36,7 +36,7 @@ TypedValue Call(frame::CommandRoutine command, const Args&... args) {
 // shown as "1.#INF", "-1.#INF" or "1.#QNAN", which converts to 1 or -1 but has no category.
 float ReadNumber(std::uint32_t box, bool* number = nullptr) {
   const auto* text = reinterpret_cast<const char*>(static_cast<std::uintptr_t>(
-      frame::Services().ReadProperty(kStartWindow, box, Content, kWholeValue)));
+      frame::Services().ReadProperty(kMainWindow, box, Content, kWholeValue)));
   const char* argument = text != nullptr ? text : ConstantText(constant::kEmptyText);
   const TypedValue single = Call(&commands::ToSingle, TypedValue::Text(argument));
   if (number != nullptr) {
@@ -81,7 +81,7 @@ void CalculateHandler() {
 
   const TypedValue shown = Call(&commands::ToText, TypedValue::Single(bmi));
   const std::uint64_t address = shown.Bits();
-  frame::Services().WriteProperty(kStartWindow, 编辑框3, Content, kWholeValue,
+  frame::Services().WriteProperty(kMainWindow, 编辑框3, Content, kWholeValue,
                                   static_cast<std::uint32_t>(address),
                                   static_cast<std::uint32_t>(address >> 32));
   frame::Services().FreeMemory(shown.AsAddress());

@@ -4,9 +4,9 @@
 
 #include "program/constants.h"
 #include "program/identifiers.h"
+#include "program/main_window_data.h"
 #include "program/routines.h"
 #include "resources/default_icon.h"
-#include "window/main_window_data.h"
 
 namespace program {
 namespace {
@@ -28,8 +28,8 @@ const frame::ProgramHeader& Header() {
       .handlers = kHandlers,
       .constant_data = kConstantData.data(),
       .constant_size = static_cast<std::uint32_t>(kConstantData.size()),
-      .window_data = window::MainWindowData().data(),
-      .window_size = static_cast<std::uint32_t>(window::MainWindowData().size()),
+      .window_data = MainWindowData().data(),
+      .window_size = static_cast<std::uint32_t>(MainWindowData().size()),
       .control_libraries = kLibraries,
       .external_routine_count = 0,
       .default_icon = DefaultIcon(),

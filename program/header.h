@@ -1,7 +1,7 @@
 // The program header: how the program describes itself to the frame.
 #pragma once
 
-#include "frame/program_header.h"
+#include "frame/process/program_header.h"
 
 namespace program {
 

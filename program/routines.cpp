@@ -1,9 +1,9 @@
 // The program entry and the three routines that have nothing to do.
 #include "program/routines.h"
 
-#include "frame/floating_point.h"
-#include "frame/frame_help.h"
-#include "frame/services.h"
+#include "frame/process/floating_point.h"
+#include "frame/process/frame_help.h"
+#include "frame/process/services.h"
 #include "program/identifiers.h"
 
 namespace program {
@@ -14,7 +14,7 @@ int Entry() {
   frame::ResetFloatingPoint();
   GlobalInitialisation();
   services.FrameHelp(frame::help::kRegisterExitRoutine, &ExitRoutine);
-  services.LoadStartWindow(kStartWindow);
+  services.LoadStartWindow(kMainWindow);
   services.RunMessageLoop();
   return 0;
 }

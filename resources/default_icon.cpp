@@ -96,4 +96,13 @@ constexpr std::array<platform::IconImage, 3> kImages = {{
 
 std::span<const platform::IconImage> DefaultIcon() { return kImages; }
 
+platform::IconImage DrawIcon(int size, std::vector<std::uint8_t>& pixels) {
+  pixels.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+  std::size_t i = 0;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) pixels[i++] = PixelAt(size, x, y);
+  }
+  return {size, size, kPalette.data(), pixels.data()};
+}
+
 }  // namespace program

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Shared set-up of run.sh, test.sh and build-windows.sh: installs the Debian packages that are
-# missing, then configures and builds into build/ (not with --packages-only). A second run
-# installs nothing and rebuilds only what changed.
+# missing, then configures and builds one preset of CMakePresets.json, BMI_PRESET (default:
+# build/; test.sh asks for ci: build-ci/; build-windows.sh for windows: build-windows/): the
+# targets named as arguments (run.sh: the calculator), or everything. A second run installs
+# nothing and rebuilds only what changed.
+#   [BMI_PRESET=NAME] scripts/setup.sh [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev libfast-float-dev libfmt-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   python3 xvfb xdotool x11-utils imagemagick fonts-wqy-microhei
+  dpkg-dev file lintian desktop-file-utils appstream groff-base gzip
   g++-mingw-w64-x86-64-posix googletest wine64
 )
 
@@ -28,8 +32,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-if [ "${1:-}" = "--packages-only" ]; then exit 0; fi
-
+preset="${BMI_PRESET:-default}"
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --parallel "$jobs"
+cmake --preset "$preset" >/dev/null
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build --preset "$preset" --parallel "$jobs" "${targets[@]}"

@@ -1,16 +1,21 @@
-// Writes the program's icon as PNG files: the hicolor theme's tree for installation, or a
-// preview with every pixel enlarged, for looking at the drawing; or as the Windows icon file that
-// the Windows program carries (platform/win32/resources/default_icon.ico is made with it).
+// Writes the program's icon as PNG files at the sizes asked for: the hicolor theme's tree for
+// installation, or previews with every pixel enlarged, for looking at the drawing; or the icon
+// group as the Windows icon file that bmi.exe carries (platform/win32/resources/default_icon.ico
+// is made with it).
 //
-//   make_icon_files DIR               DIR/16x16/apps/bmi.png, DIR/32x32/apps/bmi.png, DIR/48x48/...
-//   make_icon_files --preview N DIR   DIR/bmi-16x16.png ... each pixel N x N (1 to 64)
-//   make_icon_files --ico FILE        FILE: the three images in one .ico
+//   make_icon_files DIR NAME SIZE...               DIR/SIZExSIZE/apps/NAME.png for each SIZE
+//   make_icon_files --preview SCALE DIR NAME SIZE...  DIR/NAME-SIZExSIZE.png, each pixel
+//                                                     SCALE x SCALE (1 to 64)
+//   make_icon_files --ico FILE                     FILE: the 16, 32 and 48 px images in one .ico
+// A SIZE is a multiple of 16 from 16 to 1024.
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "resources/default_icon.h"
 #include "tools/ico_writer.h"
@@ -19,8 +24,17 @@
 namespace {
 
 int Usage() {
-  std::fputs("usage: make_icon_files [--preview SCALE] DIR | --ico FILE\n", stderr);
+  std::fputs("usage: make_icon_files [--preview SCALE] DIR NAME SIZE... | --ico FILE\n", stderr);
   return 2;
+}
+
+// The whole text as a number from `low` to `high`, or 0.
+int Number(std::string_view text, int low, int high) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high)
+    return 0;
+  return value;
 }
 
 }  // namespace
@@ -33,21 +47,22 @@ int main(int argc, char** argv) {
   }
   int scale = 0;  // 0: the hicolor tree
   int next = 1;
-  if (argc == 4 && std::string_view(argv[1]) == "--preview") {
-    const std::string_view text(argv[2]);
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
-    if (error != std::errc() || end != text.data() + text.size() || scale < 1 || scale > 64)
-      return Usage();
+  if (argc > 1 && std::string_view(argv[1]) == "--preview") {
+    if (argc < 3 || (scale = Number(argv[2], 1, 64)) == 0) return Usage();
     next = 3;
-  } else if (argc != 2) {
-    return Usage();
   }
+  if (argc - next < 3) return Usage();
   const std::filesystem::path root(argv[next]);
+  const std::string name(argv[next + 1]);
 
-  for (const platform::IconImage& image : program::DefaultIcon()) {
-    const std::string size = std::to_string(image.width) + "x" + std::to_string(image.height);
-    const std::filesystem::path file =
-        scale == 0 ? root / size / "apps" / "bmi.png" : root / ("bmi-" + size + ".png");
+  std::vector<std::uint8_t> pixels;
+  for (int i = next + 2; i < argc; ++i) {
+    const int size = Number(argv[i], 16, 1024);
+    if (size == 0 || size % 16 != 0) return Usage();
+    const platform::IconImage image = program::DrawIcon(size, pixels);
+    const std::string square = std::to_string(size) + "x" + std::to_string(size);
+    const std::filesystem::path file = scale == 0 ? root / square / "apps" / (name + ".png")
+                                                  : root / (name + "-" + square + ".png");
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error || !program::WritePng(file, image, scale == 0 ? 1 : scale)) {

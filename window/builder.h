@@ -8,11 +8,12 @@
 
 namespace window {
 
-// Null when the window cannot be created (unreadable property record, or the platform refused).
+// Null when the window cannot be created (a position or size beyond what a program may write, an
+// unreadable property record, or the platform refused).
 std::unique_ptr<WindowUnit> BuildWindow(UnitRecord& record, const WindowPlacement& placement);
 
-// A control of the window `parent`, hidden; null for an unknown type, an unreadable property
-// record, or a refusal of the platform.
+// A control of the window `parent`, hidden; null for an unknown type, a position or size beyond
+// what a program may write, an unreadable property record, or a refusal of the platform.
 std::unique_ptr<Control> BuildControl(UnitRecord& record, platform::Handle parent, int child_id);
 
 }  // namespace window

@@ -24,8 +24,8 @@ platform::ControlStyle ButtonStyle(const UnitRecord& record, const ButtonPropert
 
 }  // namespace
 
-std::unique_ptr<Button> Button::Build(UnitRecord& record, platform::Handle parent, int child_id) {
-  std::optional<ButtonProperties> properties = DecodeButtonProperties(record.properties);
+std::unique_ptr<Control> Button::Build(UnitRecord& record, platform::Handle parent, int child_id) {
+  std::optional<ButtonProperties> properties = kButtonTable.Decode(record.properties);
   if (!properties) return nullptr;
   platform::Platform& platform = platform::Current();
   const platform::Handle handle =
@@ -36,46 +36,12 @@ std::unique_ptr<Button> Button::Build(UnitRecord& record, platform::Handle paren
   return std::unique_ptr<Button>(new Button(record, handle, std::move(*properties)));
 }
 
-void Button::ApplyStyle() {
-  platform().SetControlStyle(handle(), ButtonStyle(record(), properties_));
-  platform().SetText(handle(), properties_.caption);
-}
-
-std::optional<PropertyValue> Button::ReadOwn(std::int32_t number) {
-  const ButtonProperties& p = properties_;
-  switch (static_cast<ButtonProperty>(number)) {
-    case ButtonProperty::kPicture: return ByteString{p.picture};
-    case ButtonProperty::kButtonType: return p.button_type;
-    case ButtonProperty::kCaption: return Text{p.caption};
-    case ButtonProperty::kAlignment: return p.alignment;
-    case ButtonProperty::kVerticalAlignment: return p.vertical_alignment;
-    case ButtonProperty::kFont: return ByteString{p.font};
-  }
-  return std::nullopt;
-}
-
-void Button::WriteOwn(std::int32_t number, const PropertyValue& value) {
-  ButtonProperties& p = properties_;
-  switch (static_cast<ButtonProperty>(number)) {
-    case ButtonProperty::kPicture:
-      // The platform's buttons show no pictures; the bytes are kept for the program.
-      p.picture = StringOf(value);
-      return;
-    case ButtonProperty::kCaption:
-      p.caption = StringOf(value);
-      platform().SetText(handle(), p.caption);
-      return;
-    case ButtonProperty::kButtonType: p.button_type = IntegerOf(value); break;
-    case ButtonProperty::kAlignment: p.alignment = IntegerOf(value); break;
-    case ButtonProperty::kVerticalAlignment: p.vertical_alignment = IntegerOf(value); break;
-    case ButtonProperty::kFont: p.font = StringOf(value); break;
-    default: return;
-  }
-  platform().SetControlStyle(handle(), ButtonStyle(record(), p));
+void Button::Restyle() {
+  platform().SetControlStyle(handle(), ButtonStyle(record(), properties()));
 }
 
 bool Button::IsDefaultButton() const {
-  return properties_.button_type == 1 && platform().IsEnabled(handle());
+  return properties().button_type == 1 && platform().IsEnabled(handle());
 }
 
 }  // namespace window

@@ -3,12 +3,19 @@
 
 #include <algorithm>
 
-#include "window/identifiers.h"
+#include "window/control_types.h"
 
 namespace window {
 namespace {
 
-using C = CommonProperty;
+constexpr std::int32_t kLeft = CommonNumber("Left");
+constexpr std::int32_t kTop = CommonNumber("Top");
+constexpr std::int32_t kWidth = CommonNumber("Width");
+constexpr std::int32_t kHeight = CommonNumber("Height");
+constexpr std::int32_t kTag = CommonNumber("Tag");
+constexpr std::int32_t kVisible = CommonNumber("Visible");
+constexpr std::int32_t kDisabled = CommonNumber("Disabled");
+constexpr std::int32_t kMousePointer = CommonNumber("MousePointer");
 
 bool Flag(const UnitRecord& record, std::uint32_t flag) { return (record.flags & flag) != 0; }
 
@@ -17,20 +24,20 @@ void SetFlag(UnitRecord& record, std::uint32_t flag, bool on) {
 }
 
 // Moves or resizes the control, keeping the part of its rectangle that was not written.
-void Place(Control& live, C which, std::int32_t value) {
+void Place(Control& live, std::int32_t which, std::int32_t value) {
   platform::Platform& platform = platform::Current();
   platform::Rect rect = platform.GetGeometry(live.handle());
   switch (which) {
-    case C::kLeft:
+    case kLeft:
       rect.left = value;
       break;
-    case C::kTop:
+    case kTop:
       rect.top = value;
       break;
-    case C::kWidth:
+    case kWidth:
       rect.width = value;
       break;
-    case C::kHeight:
+    case kHeight:
       rect.height = value;
       break;
     default:
@@ -47,24 +54,24 @@ std::optional<PropertyValue> ReadCommonProperty(const UnitRecord& record, Contro
   const platform::Rect rect =
       platform != nullptr ? platform->GetGeometry(live->handle())
                           : platform::Rect{record.left, record.top, record.width, record.height};
-  switch (static_cast<C>(number)) {
-    case C::kLeft:
+  switch (number) {
+    case kLeft:
       return rect.left;
-    case C::kTop:
+    case kTop:
       return rect.top;
-    case C::kWidth:
+    case kWidth:
       return rect.width;
-    case C::kHeight:
+    case kHeight:
       return rect.height;
-    case C::kTag:
+    case kTag:
       return Text{record.tag};
-    case C::kVisible:
+    case kVisible:
       return static_cast<std::int32_t>(platform != nullptr ? platform->IsVisible(live->handle())
                                                            : Flag(record, kFlagVisible));
-    case C::kDisabled:
+    case kDisabled:
       return static_cast<std::int32_t>(platform != nullptr ? !platform->IsEnabled(live->handle())
                                                            : Flag(record, kFlagDisabled));
-    case C::kMousePointer:
+    case kMousePointer:
       return ByteString{record.mouse_pointer};
   }
   return std::nullopt;
@@ -72,26 +79,26 @@ std::optional<PropertyValue> ReadCommonProperty(const UnitRecord& record, Contro
 
 void WriteCommonProperty(UnitRecord& record, Control* live, std::int32_t number,
                          const PropertyValue& value) {
-  const auto which = static_cast<C>(number);
+  const std::int32_t which = number;
   switch (which) {
-    case C::kLeft:
-    case C::kTop: {
+    case kLeft:
+    case kTop: {
       const std::int32_t at = std::clamp(IntegerOf(value), -kPositionLimit, kPositionLimit);
-      (which == C::kLeft ? record.left : record.top) = at;
+      (which == kLeft ? record.left : record.top) = at;
       if (live != nullptr) Place(*live, which, at);
       return;
     }
-    case C::kWidth:
-    case C::kHeight: {
+    case kWidth:
+    case kHeight: {
       const std::int32_t size = std::clamp(IntegerOf(value), 0, kSizeLimit);
-      (which == C::kWidth ? record.width : record.height) = size;
+      (which == kWidth ? record.width : record.height) = size;
       if (live != nullptr) Place(*live, which, size);
       return;
     }
-    case C::kTag:
+    case kTag:
       record.tag = StringOf(value);
       return;
-    case C::kVisible:
+    case kVisible:
       SetFlag(record, kFlagVisible, BoolOf(value));
       if (live != nullptr) {
         // A window shows as it does at load, activated; a control never takes the activation.
@@ -102,11 +109,11 @@ void WriteCommonProperty(UnitRecord& record, Control* live, std::int32_t number,
                                  BoolOf(value) ? show : platform::ShowCommand::kHide);
       }
       return;
-    case C::kDisabled:
+    case kDisabled:
       SetFlag(record, kFlagDisabled, BoolOf(value));
       if (live != nullptr) platform::Current().SetEnabled(live->handle(), !BoolOf(value));
       return;
-    case C::kMousePointer:
+    case kMousePointer:
       // The platform draws its standard pointers only; the bytes are kept for the program.
       record.mouse_pointer = StringOf(value);
       return;

@@ -33,9 +33,9 @@ class Control {
   virtual void FinishLoading() {}
   virtual void Paint(platform::Painter& /*painter*/, const platform::Rect& /*dirty*/) {}
 
-  // The type's own properties (8 on) as plain values. The caller has found the number in the
-  // type's list and brought a written value into its kind's range; a number the type keeps no
-  // value for reads as null and ignores a write.
+  // The type's own properties (8 on) as plain values, as the type's table declares them
+  // (typed_control.h). The caller has found the number in the type's list and brought a written
+  // value into its range; a number the type keeps no value for reads as null and ignores a write.
   virtual std::optional<PropertyValue> ReadOwn(std::int32_t /*number*/) { return std::nullopt; }
   virtual void WriteOwn(std::int32_t /*number*/, const PropertyValue& /*value*/) {}
 

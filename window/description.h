@@ -26,7 +26,7 @@ struct EventBinding {
 
 struct UnitRecord {
   std::uint32_t id = 0;    // the control identifier; the window's own unit has its own number
-  std::uint32_t type = 0;  // kTypeWindow, kTypeEditBox, kTypeLabel, kTypeButton (identifiers.h)
+  std::uint32_t type = 0;  // kTypeWindow, kTypeEditBox, kTypeLabel, kTypeButton (control_types.h)
   std::uint32_t link = 0;  // a unit of the same type whose bindings this one uses; 0 = none
   std::string name;
   std::string comment;

@@ -36,9 +36,8 @@ int EditBoxHeight(const EditBoxProperties& p, int height) {
   return std::max(height, platform.CharacterHeight(FontOf(p.font)) + 2 * platform.EdgeThickness());
 }
 
-std::unique_ptr<EditBox> EditBox::Build(UnitRecord& record, platform::Handle parent,
-                                        int child_id) {
-  std::optional<EditBoxProperties> properties = DecodeEditBoxProperties(record.properties);
+std::unique_ptr<Control> EditBox::Build(UnitRecord& record, platform::Handle parent, int child_id) {
+  std::optional<EditBoxProperties> properties = kEditBoxTable.Decode(record.properties);
   if (!properties) return nullptr;
   platform::Platform& platform = platform::Current();
   const platform::ControlStyle style = EditBoxStyle(record, *properties);
@@ -51,10 +50,12 @@ std::unique_ptr<EditBox> EditBox::Build(UnitRecord& record, platform::Handle par
   return std::unique_ptr<EditBox>(new EditBox(record, handle, std::move(*properties)));
 }
 
-void EditBox::ApplyStyle() { platform().SetControlStyle(handle(), EditBoxStyle(record(), properties_)); }
+void EditBox::Restyle() {
+  platform().SetControlStyle(handle(), EditBoxStyle(record(), properties()));
+}
 
 bool EditBox::ClaimsKey(int key) const {
-  return properties_.multi_line && key == platform::key::kReturn;
+  return properties().multi_line && key == platform::key::kReturn;
 }
 
 void EditBox::FinishLoading() { platform().SetSelection(handle(), {0, 0}); }

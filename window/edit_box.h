@@ -3,32 +3,29 @@
 
 #include <memory>
 
-#include "window/control.h"
 #include "window/edit_box_properties.h"
+#include "window/typed_control.h"
 
 namespace window {
 
-class EditBox : public Control {
+class EditBox : public TypedControl<EditBoxProperties> {
  public:
-  static std::unique_ptr<EditBox> Build(UnitRecord& record, platform::Handle parent, int child_id);
-
-  EditBoxProperties& properties() { return properties_; }
-  // Applies the stored properties to the live box (the platform rebuilds it where it must).
-  void ApplyStyle();
+  static std::unique_ptr<Control> Build(UnitRecord& record, platform::Handle parent, int child_id);
 
   bool Focusable() const override { return true; }
   bool ClaimsKey(int key) const override;
   void FinishLoading() override;
 
-  // Defined in edit_box_access.cpp.
-  std::optional<PropertyValue> ReadOwn(std::int32_t number) override;
-  void WriteOwn(std::int32_t number, const PropertyValue& value) override;
+ protected:
+  // Applies the stored properties to the live box (the platform rebuilds it where it must).
+  void Restyle() override;
+  // The text, the selection and the font; defined in edit_box_access.cpp.
+  std::optional<PropertyValue> ReadSpecial(const PropertyRow<EditBoxProperties>& row) override;
+  void WriteSpecial(const PropertyRow<EditBoxProperties>& row, const PropertyValue& value) override;
 
  private:
   EditBox(UnitRecord& record, platform::Handle handle, EditBoxProperties properties)
-      : Control(record, handle), properties_(std::move(properties)) {}
-
-  EditBoxProperties properties_;
+      : TypedControl(record, handle, kEditBoxTable, std::move(properties)) {}
 };
 
 platform::ControlStyle EditBoxStyle(const UnitRecord& record, const EditBoxProperties& properties);

@@ -74,11 +74,13 @@ Rect PaintBorder(const LabelProperties& p, const Rect& client, platform::Painter
       Ring(painter, client, kBlack, kBlack);
       return Inset(client, 1);
     case 6: {  // gradient from the outer through the middle to the inner colour
-      const int width = std::clamp(p.gradient_border_width, 0, std::min(client.width, client.height) / 2);
+      const int width =
+          std::clamp(p.gradient_border_width, 0, std::min(client.width, client.height) / 2);
       const auto& c = p.gradient_border_colors;
       for (int i = 0; i < width; ++i) {
         const int half = std::max(1, width / 2);
-        const Color color = i < half ? Mix(c[0], c[1], i, half) : Mix(c[1], c[2], i - half, width - half);
+        const Color color =
+            i < half ? Mix(c[0], c[1], i, half) : Mix(c[1], c[2], i - half, width - half);
         Ring(painter, Inset(client, i), color, color);
       }
       return Inset(client, width);
@@ -103,9 +105,10 @@ void PaintLabel(const LabelProperties& p, platform::Size size, platform::Painter
   platform::TextFormat format;
   format.horizontal = static_cast<platform::HorizontalAlignment>(std::clamp(p.alignment, 0, 2));
   format.word_wrap = p.word_wrap;
-  format.vertical = p.word_wrap ? platform::VerticalAlignment::kTop
-                                : static_cast<platform::VerticalAlignment>(
-                                      std::clamp(p.vertical_alignment, 0, 2));
+  format.vertical =
+      p.word_wrap
+          ? platform::VerticalAlignment::kTop
+          : static_cast<platform::VerticalAlignment>(std::clamp(p.vertical_alignment, 0, 2));
   const Color color = ResolveColor(p.text_color, platform::SystemColorIndex::kWindowText);
   auto draw = [&](const Rect& r, Color c) { painter.DrawText(r, p.caption, font, c, format); };
   switch (p.effect) {
@@ -127,8 +130,8 @@ void PaintLabel(const LabelProperties& p, platform::Size size, platform::Painter
   }
 }
 
-std::unique_ptr<Label> Label::Build(UnitRecord& record, platform::Handle parent, int child_id) {
-  std::optional<LabelProperties> properties = DecodeLabelProperties(record.properties);
+std::unique_ptr<Control> Label::Build(UnitRecord& record, platform::Handle parent, int child_id) {
+  std::optional<LabelProperties> properties = kLabelTable.Decode(record.properties);
   if (!properties) return nullptr;
   platform::ControlStyle style;
   style.kind = platform::ControlKind::kLabel;
@@ -141,7 +144,7 @@ std::unique_ptr<Label> Label::Build(UnitRecord& record, platform::Handle parent,
 }
 
 void Label::Paint(platform::Painter& painter, const platform::Rect& dirty) {
-  PaintLabel(properties_, platform().ClientSize(handle()), painter, dirty);
+  PaintLabel(properties(), platform().ClientSize(handle()), painter, dirty);
 }
 
 }  // namespace window

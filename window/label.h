@@ -3,27 +3,21 @@
 
 #include <memory>
 
-#include "window/control.h"
 #include "window/label_properties.h"
+#include "window/typed_control.h"
 
 namespace window {
 
-class Label : public Control {
+// Every property is a stored value that the label paints from; a write repaints it.
+class Label : public TypedControl<LabelProperties> {
  public:
-  static std::unique_ptr<Label> Build(UnitRecord& record, platform::Handle parent, int child_id);
+  static std::unique_ptr<Control> Build(UnitRecord& record, platform::Handle parent, int child_id);
 
-  LabelProperties& properties() { return properties_; }
   void Paint(platform::Painter& painter, const platform::Rect& dirty) override;
-
-  // Defined in label_access.cpp.
-  std::optional<PropertyValue> ReadOwn(std::int32_t number) override;
-  void WriteOwn(std::int32_t number, const PropertyValue& value) override;
 
  private:
   Label(UnitRecord& record, platform::Handle handle, LabelProperties properties)
-      : Control(record, handle), properties_(std::move(properties)) {}
-
-  LabelProperties properties_;
+      : TypedControl(record, handle, kLabelTable, std::move(properties)) {}
 };
 
 // Paints a label of `size` with these properties into the area `dirty`.

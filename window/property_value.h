@@ -10,7 +10,7 @@ namespace window {
 
 enum class PropertyKind {
   kInteger,  // a signed 32-bit number
-  kChoice,   // 0 to PropertyInfo::top; a written value outside is clamped
+  kChoice,   // 0 to the top of its range; a written value outside is clamped
   kColor,    // 0x00BBGGRR, or 0xFF000000 for the system default
   kBool,     // 1 or 0; any other written value counts as 1
   kDouble,

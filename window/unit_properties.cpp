@@ -28,7 +28,8 @@ std::optional<PropertyValue> ReadUnitProperty(const UnitRecord& record, Control*
 void WriteUnitProperty(UnitRecord& record, Control* live, const PropertyInfo& info,
                        std::int32_t element, PropertyValue value) {
   if (!Addressable(info, element)) return;
-  if (info.kind == PropertyKind::kChoice) value = std::clamp(IntegerOf(value), 0, info.top);
+  if (info.kind == PropertyKind::kInteger || info.kind == PropertyKind::kChoice)
+    value = std::clamp(IntegerOf(value), info.low, info.high);
   if (info.kind == PropertyKind::kBool) value = static_cast<std::int32_t>(BoolOf(value));
   if (info.number < kFirstOwnProperty) return WriteCommonProperty(record, live, info.number, value);
   if (live != nullptr) live->WriteOwn(info.number, value);

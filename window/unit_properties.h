@@ -19,8 +19,8 @@ inline constexpr std::int32_t kWholeValue = -1;
 // Null: the value is a number the unit does not have (a caller reads it as 0).
 std::optional<PropertyValue> ReadUnitProperty(const UnitRecord& record, Control* live,
                                               const PropertyInfo& info, std::int32_t element);
-// Brings `value` into the property's range first: a choice clamped to 0..top, a true/false value
-// to 1 or 0.
+// Brings `value` into the property's range first: a number clamped to its row's range (a choice
+// to 0..top), a true/false value to 1 or 0.
 void WriteUnitProperty(UnitRecord& record, Control* live, const PropertyInfo& info,
                        std::int32_t element, PropertyValue value);
 

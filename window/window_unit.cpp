@@ -19,11 +19,11 @@ platform::TopLevelStyle TopLevelStyleOf(const WindowProperties& p) {
   return style;
 }
 
-bool WindowUnit::Resizable() const { return TopLevelStyleOf(properties_).resizable; }
+bool WindowUnit::Resizable() const { return TopLevelStyleOf(properties()).resizable; }
 
 std::unique_ptr<WindowUnit> WindowUnit::Build(UnitRecord& record,
                                               const WindowPlacement& placement) {
-  std::optional<WindowProperties> properties = DecodeWindowProperties(record.properties);
+  std::optional<WindowProperties> properties = kWindowTable.Decode(record.properties);
   if (!properties) return nullptr;
   platform::Platform& platform = platform::Current();
 
@@ -52,22 +52,8 @@ std::unique_ptr<WindowUnit> WindowUnit::Build(UnitRecord& record,
 }
 
 void WindowUnit::Paint(platform::Painter& painter, const platform::Rect& dirty) {
-  painter.Fill(dirty, ResolveColor(properties_.back_color, platform::SystemColorIndex::kButtonFace));
-}
-
-}  // namespace window
-
-namespace window {
-
-std::optional<PropertyValue> WindowUnit::ReadOwn(std::int32_t number) {
-  if (number != static_cast<std::int32_t>(WindowProperty::kCaption)) return std::nullopt;
-  return Text{properties_.caption};
-}
-
-void WindowUnit::WriteOwn(std::int32_t number, const PropertyValue& value) {
-  if (number != static_cast<std::int32_t>(WindowProperty::kCaption)) return;
-  properties_.caption = StringOf(value);
-  platform().SetText(handle(), properties_.caption);
+  painter.Fill(dirty,
+               ResolveColor(properties().back_color, platform::SystemColorIndex::kButtonFace));
 }
 
 }  // namespace window

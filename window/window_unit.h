@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "window/control.h"
+#include "window/typed_control.h"
 #include "window/window_properties.h"
 
 namespace window {
@@ -18,25 +18,17 @@ struct WindowPlacement {
   platform::IconHandle small_icon = 0;
 };
 
-class WindowUnit : public Control {
+class WindowUnit : public TypedControl<WindowProperties> {
  public:
   static std::unique_ptr<WindowUnit> Build(UnitRecord& record, const WindowPlacement& placement);
 
-  const WindowProperties& properties() const { return properties_; }
-  WindowProperties& properties() { return properties_; }
   // Borders 1, 3 and 5 let the user resize the window.
   bool Resizable() const;
   void Paint(platform::Painter& painter, const platform::Rect& dirty) override;
 
-  // The caption, which is the title.
-  std::optional<PropertyValue> ReadOwn(std::int32_t number) override;
-  void WriteOwn(std::int32_t number, const PropertyValue& value) override;
-
  private:
   WindowUnit(UnitRecord& record, platform::Handle handle, WindowProperties properties)
-      : Control(record, handle), properties_(std::move(properties)) {}
-
-  WindowProperties properties_;
+      : TypedControl(record, handle, kWindowTable, std::move(properties)) {}
 };
 
 // The frame a window's properties ask for.

@@ -64,7 +64,8 @@ std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
   thread_local Converter converter("GBK", "UTF-8");
   std::string out;
   out.reserve(utf8.size());
-  if (!converter.Convert(utf8, out, [](std::string_view, std::string&) -> std::size_t { return 0; }))
+  if (!converter.Convert(utf8, out,
+                         [](std::string_view, std::string&) -> std::size_t { return 0; }))
     return std::nullopt;
   return out;
 }

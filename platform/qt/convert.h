@@ -20,18 +20,24 @@ inline Color FromQColor(const QColor& c) { return Rgb(c.red(), c.green(), c.blue
 
 inline Qt::Alignment ToQtAlignment(HorizontalAlignment alignment) {
   switch (alignment) {
-    case HorizontalAlignment::kLeft: return Qt::AlignLeft;
-    case HorizontalAlignment::kCenter: return Qt::AlignHCenter;
-    case HorizontalAlignment::kRight: return Qt::AlignRight;
+    case HorizontalAlignment::kLeft:
+      return Qt::AlignLeft;
+    case HorizontalAlignment::kCenter:
+      return Qt::AlignHCenter;
+    case HorizontalAlignment::kRight:
+      return Qt::AlignRight;
   }
   return Qt::AlignLeft;
 }
 
 inline Qt::Alignment ToQtAlignment(VerticalAlignment alignment) {
   switch (alignment) {
-    case VerticalAlignment::kTop: return Qt::AlignTop;
-    case VerticalAlignment::kCenter: return Qt::AlignVCenter;
-    case VerticalAlignment::kBottom: return Qt::AlignBottom;
+    case VerticalAlignment::kTop:
+      return Qt::AlignTop;
+    case VerticalAlignment::kCenter:
+      return Qt::AlignVCenter;
+    case VerticalAlignment::kBottom:
+      return Qt::AlignBottom;
   }
   return Qt::AlignTop;
 }

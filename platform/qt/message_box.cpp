@@ -28,14 +28,22 @@ struct Choice {
 // The captions a Chinese desktop gives the standard buttons (UTF-8).
 const char* CaptionOf(QMessageBox::StandardButton button) {
   switch (button) {
-    case QMessageBox::Ok: return "\xE7\xA1\xAE\xE5\xAE\x9A";      // 确定
-    case QMessageBox::Cancel: return "\xE5\x8F\x96\xE6\xB6\x88";  // 取消
-    case QMessageBox::Abort: return "\xE4\xB8\xAD\xE6\xAD\xA2";   // 中止
-    case QMessageBox::Retry: return "\xE9\x87\x8D\xE8\xAF\x95";   // 重试
-    case QMessageBox::Ignore: return "\xE5\xBF\xBD\xE7\x95\xA5";  // 忽略
-    case QMessageBox::Yes: return "\xE6\x98\xAF";                    // 是
-    case QMessageBox::No: return "\xE5\x90\xA6";                     // 否
-    default: return "";
+    case QMessageBox::Ok:
+      return "\xE7\xA1\xAE\xE5\xAE\x9A";  // 确定
+    case QMessageBox::Cancel:
+      return "\xE5\x8F\x96\xE6\xB6\x88";  // 取消
+    case QMessageBox::Abort:
+      return "\xE4\xB8\xAD\xE6\xAD\xA2";  // 中止
+    case QMessageBox::Retry:
+      return "\xE9\x87\x8D\xE8\xAF\x95";  // 重试
+    case QMessageBox::Ignore:
+      return "\xE5\xBF\xBD\xE7\x95\xA5";  // 忽略
+    case QMessageBox::Yes:
+      return "\xE6\x98\xAF";  // 是
+    case QMessageBox::No:
+      return "\xE5\x90\xA6";  // 否
+    default:
+      return "";
   }
 }
 

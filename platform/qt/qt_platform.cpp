@@ -47,6 +47,10 @@ void QtPlatform::ExitProcess(int exit_code) { EndProcess(exit_code); }
 bool QtPlatform::InitializeToolkit() {
   if (attached_) return false;
   if (QCoreApplication::instance() == nullptr) {
+    // The desktop finds the program's entry and icon by this id: the window's class on X11 (the
+    // application name) and its app_id on Wayland (the desktop file name).
+    QCoreApplication::setApplicationName(QStringLiteral(BMI_APP_ID));
+    QGuiApplication::setDesktopFileName(QStringLiteral(BMI_APP_ID));
     app_ = std::make_unique<Application>(argc_, argv_);
   } else if (QCoreApplication::instance() != app_.get()) {
     Attach();  // someone else's application: used, never torn down by us

@@ -59,9 +59,9 @@ struct WindowFacts {
 
 struct BoxFacts {
   bool open = false;
-  std::string title;                 // UTF-8
-  std::string text;                  // UTF-8
-  std::vector<std::string> buttons;  // "OK", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No"
+  std::string title;                  // UTF-8
+  std::string text;                   // UTF-8
+  std::vector<std::string> buttons;   // "OK", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No"
   std::vector<std::string> captions;  // what the buttons read (UTF-8)
   std::string default_button;
   std::string icon;      // "error", "question", "warning", "information", "none"

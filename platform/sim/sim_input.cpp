@@ -128,8 +128,7 @@ void SimPlatform::Play(const Input& input) {
       for (std::size_t i = 0; i < input.text.size();) {
         // A byte of 0x80 or more starts a two-byte character.
         const std::size_t n =
-            static_cast<unsigned char>(input.text[i]) >= 0x80 && i + 1 < input.text.size() ? 2
-                                                                                           : 1;
+            static_cast<unsigned char>(input.text[i]) >= 0x80 && i + 1 < input.text.size() ? 2 : 1;
         const std::string_view character(input.text.data() + i, n);
         i += n;
         KeyPress press{focus_, n == 1 ? KeyOf(character[0]) : key::kOther};

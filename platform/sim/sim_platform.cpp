@@ -19,21 +19,30 @@ std::string Describe(const Rect& r) {
 
 const char* KindName(ControlKind kind) {
   switch (kind) {
-    case ControlKind::kEditBox: return "EditBox";
-    case ControlKind::kLabel: return "Label";
-    case ControlKind::kButton: return "Button";
+    case ControlKind::kEditBox:
+      return "EditBox";
+    case ControlKind::kLabel:
+      return "Label";
+    case ControlKind::kButton:
+      return "Button";
   }
   return "?";
 }
 
 const char* ShowName(ShowCommand command) {
   switch (command) {
-    case ShowCommand::kHide: return "hide";
-    case ShowCommand::kShowNoActivate: return "show-no-activate";
-    case ShowCommand::kShow: return "show";
-    case ShowCommand::kShowMinimized: return "show-minimized";
-    case ShowCommand::kShowMaximized: return "show-maximized";
-    case ShowCommand::kRestore: return "restore";
+    case ShowCommand::kHide:
+      return "hide";
+    case ShowCommand::kShowNoActivate:
+      return "show-no-activate";
+    case ShowCommand::kShow:
+      return "show";
+    case ShowCommand::kShowMinimized:
+      return "show-minimized";
+    case ShowCommand::kShowMaximized:
+      return "show-maximized";
+    case ShowCommand::kRestore:
+      return "restore";
   }
   return "?";
 }
@@ -43,6 +52,21 @@ const char* ShowName(ShowCommand command) {
 std::string HandleName(Handle handle) { return "#" + std::to_string(handle); }
 
 SimPlatform::SimPlatform() : main_thread_(CurrentThreadId()) {}
+
+SimPlatform::~SimPlatform() {
+  for (void* block : blocks_) heap.Free(block);
+}
+
+void* SimPlatform::HeapAllocate(std::size_t size) {
+  void* block = heap.Allocate(size);
+  if (block != nullptr) blocks_.insert(block);
+  return block;
+}
+
+void SimPlatform::HeapFree(void* block) {
+  blocks_.erase(block);
+  heap.Free(block);
+}
 
 const Widget* SimPlatform::Find(Handle handle) const {
   auto it = widgets_.find(handle);
@@ -221,15 +245,26 @@ void SimPlatform::Show(Handle handle, ShowCommand command) {
   if (w == nullptr) return;
   Log("show " + Name(handle) + " " + ShowName(command));
   switch (command) {
-    case ShowCommand::kHide: w->visible = false; break;
-    case ShowCommand::kShowNoActivate: w->visible = true; break;
-    case ShowCommand::kShow: w->visible = true; break;
-    case ShowCommand::kShowMinimized: w->visible = w->minimized = true; break;
+    case ShowCommand::kHide:
+      w->visible = false;
+      break;
+    case ShowCommand::kShowNoActivate:
+      w->visible = true;
+      break;
+    case ShowCommand::kShow:
+      w->visible = true;
+      break;
+    case ShowCommand::kShowMinimized:
+      w->visible = w->minimized = true;
+      break;
     case ShowCommand::kShowMaximized:
       w->visible = w->maximized = true;
       w->minimized = false;
       break;
-    case ShowCommand::kRestore: w->visible = true; w->minimized = w->maximized = false; break;
+    case ShowCommand::kRestore:
+      w->visible = true;
+      w->minimized = w->maximized = false;
+      break;
   }
   if (w->top_level && !w->owner_window && command != ShowCommand::kHide &&
       command != ShowCommand::kShowNoActivate)
@@ -400,10 +435,14 @@ void SimPlatform::Invalidate(Handle handle) { Log("invalidate " + Name(handle));
 
 Color SimPlatform::SystemColor(SystemColorIndex index) {
   switch (index) {
-    case SystemColorIndex::kButtonFace: return Rgb(240, 240, 240);
-    case SystemColorIndex::kWindow: return Rgb(255, 255, 255);
-    case SystemColorIndex::kWindowText: return Rgb(0, 0, 0);
-    case SystemColorIndex::kGrayText: return Rgb(109, 109, 109);
+    case SystemColorIndex::kButtonFace:
+      return Rgb(240, 240, 240);
+    case SystemColorIndex::kWindow:
+      return Rgb(255, 255, 255);
+    case SystemColorIndex::kWindowText:
+      return Rgb(0, 0, 0);
+    case SystemColorIndex::kGrayText:
+      return Rgb(109, 109, 109);
   }
   return 0;
 }

@@ -7,6 +7,7 @@
 //  [X] a run loop that plays scripted input and runs idle work as the frame arms it
 //  [X] message boxes answered from a script, with the task-modal disabling of windows
 //  [X] a recording painter, process services with a settable file name and directory
+//  [X] a process heap whose blocks go with the simulated process
 //  [X] exit requests from other threads
 #pragma once
 
@@ -17,6 +18,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/common/heap.h"
@@ -101,6 +103,7 @@ std::string HandleName(Handle handle);
 class SimPlatform : public Platform {
  public:
   SimPlatform();
+  ~SimPlatform() override;
 
   // --- Script and records, for tests ---------------------------------------------------------
   void Queue(Input input) { inputs_.push_back(std::move(input)); }
@@ -127,8 +130,8 @@ class SimPlatform : public Platform {
   void Play(const Input& input);
 
   // --- Platform -------------------------------------------------------------------------------
-  void* HeapAllocate(std::size_t size) override { return heap.Allocate(size); }
-  void HeapFree(void* block) override { heap.Free(block); }
+  void* HeapAllocate(std::size_t size) override;
+  void HeapFree(void* block) override;
   std::string ProgramFileName() override { return program_file_name; }
   std::string CurrentDirectory() override { return current_directory; }
   bool SetCurrentDirectory(const std::string& directory) override;
@@ -191,6 +194,9 @@ class SimPlatform : public Platform {
   void ServeExitRequests();
 
   Listener* listener_ = nullptr;
+  // The heap's blocks not yet freed. The process heap goes with the process: what a program still
+  // held when it ended (a run-time error inside a handler) is given back when the sim goes.
+  std::unordered_set<void*> blocks_;
   std::map<Handle, Widget> widgets_;
   std::map<IconHandle, IconImage> icons_;
   Handle next_handle_ = 1;

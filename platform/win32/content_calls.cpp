@@ -1,11 +1,11 @@
 // Texts, edit-box selections and control styles, in GBK bytes.
 #include <algorithm>
 
-#include "platform/common/gbk_wide.h"
 #include "platform/win32/backend.h"
 #include "platform/win32/button.h"
 #include "platform/win32/edit_box.h"
 #include "platform/win32/edit_text.h"
+#include "platform/win32/gbk_wide.h"
 
 namespace platform::win32 {
 

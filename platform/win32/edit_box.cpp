@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "platform/common/gbk_wide.h"
 #include "platform/win32/control.h"
+#include "platform/win32/gbk_wide.h"
 
 namespace platform::win32 {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/common/gbk_wide.h"
+#include "platform/win32/gbk_wide.h"
 
 namespace platform::win32 {
 

@@ -2,7 +2,7 @@
 // box keeps its own size, layout, keyboard and modality.
 #include "platform/win32/message_box.h"
 
-#include "platform/common/gbk_wide.h"
+#include "platform/win32/gbk_wide.h"
 
 namespace platform::win32 {
 namespace {

@@ -2,8 +2,8 @@
 // clipped to the text rectangle (only to the painter's clip). COLORREF is 0x00BBGGRR, as Color.
 #include "platform/win32/painter.h"
 
-#include "platform/common/gbk_wide.h"
 #include "platform/win32/context.h"
+#include "platform/win32/gbk_wide.h"
 
 namespace platform::win32 {
 namespace {

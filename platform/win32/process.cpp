@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/common/gbk_wide.h"
 #include "platform/win32/edit_text.h"
+#include "platform/win32/gbk_wide.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform::win32 {

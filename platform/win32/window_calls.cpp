@@ -1,11 +1,11 @@
 // Creating and destroying windows and controls, showing, stacking, geometry, activation and
 // focus.
-#include "platform/common/gbk_wide.h"
 #include "platform/win32/backend.h"
 #include "platform/win32/button.h"
 #include "platform/win32/control.h"
 #include "platform/win32/edit_box.h"
 #include "platform/win32/edit_text.h"
+#include "platform/win32/gbk_wide.h"
 #include "platform/win32/window_classes.h"
 
 namespace platform::win32 {

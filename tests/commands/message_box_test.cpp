@@ -2,10 +2,11 @@
 // each kind of message, the flags rule, the caption, the owner, and the button numbers.
 #include "commands/message_box.h"
 
-#include "frame/application.h"
-#include "frame/window_table.h"
+#include "frame/process/application.h"
+#include "frame/windows/window_table.h"
+#include "program/identifiers.h"
+#include "tests/support/rows.h"
 #include "tests/support/sim_program.h"
-#include "window/identifiers.h"
 
 namespace {
 
@@ -30,37 +31,41 @@ class MessageBoxCommand : public testing_support::SimTest {
   const platform::sim::BoxRecord& Box() { return sim().boxes.at(0); }
 };
 
-TEST_F(MessageBoxCommand, MessagesOfEveryKindShowTheTextsOfToText) {
-  struct Case {
-    TypedValue message;
-    const char* text;  // UTF-8
-  };
-  const std::string verdict = Gbk("正常体重");
-  const unsigned char bytes[] = {1, 0, 0, 0, 1, 0, 0, 0, 'x'};
-  const Case cases[] = {
-      {TypedValue::Integer(-5), "-5"},
-      {TypedValue::Integer(42), "42"},
-      {TypedValue::Of(frame::kTypeBool, 7), "真"},
-      {TypedValue::Bool(false), "假"},
-      {TypedValue::Single(19.5918369f), "19.5918"},
-      {TypedValue::Double(1.0 / 3), "0.3333333333333"},
-      {TypedValue::DateTime(1.75), "1899年12月31日18时"},
-      {TypedValue::Text(verdict.c_str()), "正常体重"},
-      {TypedValue::Text(nullptr), ""},
-      {TypedValue::Address(frame::kTypeBytes, bytes), ""},
-      {TypedValue::Of(frame::kTypeInteger | frame::kArrayFlag, 12), "12"},
-      {TypedValue::Window(window::kMainWindowId), ""},
-      {TypedValue::Omitted(), ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    TearDown();
-    SetUp();
-    Call({c.message, TypedValue::Integer(0), TypedValue::Omitted(), TypedValue::Omitted()});
-    EXPECT_EQ(Box().text, Gbk(c.text));
-    EXPECT_EQ(sim().heap.Outstanding(), 0u);
-  }
+struct MessageRow {
+  friend void PrintTo(const MessageRow& row, std::ostream* os) { *os << row.name; }
+  const char* name;
+  TypedValue message;
+  const char* text;  // UTF-8
+};
+
+class Message : public MessageBoxCommand, public ::testing::WithParamInterface<MessageRow> {};
+
+TEST_P(Message, ShowsTheTextOfToText) {
+  Call({GetParam().message, TypedValue::Integer(0), TypedValue::Omitted(), TypedValue::Omitted()});
+  EXPECT_EQ(Box().text, Gbk(GetParam().text));
+  EXPECT_EQ(sim().heap.Outstanding(), 0u);
 }
+
+const unsigned char kBytes[] = {1, 0, 0, 0, 1, 0, 0, 0, 'x'};
+const char kVerdict[] = "\xD5\xFD\xB3\xA3\xCC\xE5\xD6\xD8";  // 正常体重
+
+INSTANTIATE_TEST_SUITE_P(
+    OfEveryKind, Message,
+    ::testing::Values(MessageRow{"a negative integer", TypedValue::Integer(-5), "-5"},
+                      MessageRow{"an integer", TypedValue::Integer(42), "42"},
+                      MessageRow{"true of 7", TypedValue::Of(frame::kTypeBool, 7), "真"},
+                      MessageRow{"false", TypedValue::Bool(false), "假"},
+                      MessageRow{"a single", TypedValue::Single(19.5918369f), "19.5918"},
+                      MessageRow{"a double", TypedValue::Double(1.0 / 3), "0.3333333333333"},
+                      MessageRow{"a date time", TypedValue::DateTime(1.75), "1899年12月31日18时"},
+                      MessageRow{"a text", TypedValue::Text(kVerdict), "正常体重"},
+                      MessageRow{"a null text", TypedValue::Text(nullptr), ""},
+                      MessageRow{"bytes", TypedValue::Address(frame::kTypeBytes, kBytes), ""},
+                      MessageRow{"an integer array",
+                                 TypedValue::Of(frame::kTypeInteger | frame::kArrayFlag, 12), "12"},
+                      MessageRow{"a window", TypedValue::Window(program::kMainWindow), ""},
+                      MessageRow{"nothing", TypedValue::Omitted(), ""}),
+    testing_support::RowName());
 
 TEST_F(MessageBoxCommand, TaskModalIsAddedArithmeticallyUnlessSystemModalIsAsked) {
   const std::pair<std::uint32_t, std::uint32_t> cases[] = {
@@ -72,61 +77,80 @@ TEST_F(MessageBoxCommand, TaskModalIsAddedArithmeticallyUnlessSystemModalIsAsked
   EXPECT_EQ(Box().flags, 0x12342024u);
 }
 
-TEST_F(MessageBoxCommand, TheAnswersBecomeButtonNumbers) {
-  const std::pair<int, std::uint32_t> cases[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4},
-                                                 {6, 5}, {7, 6}, {0, 0}, {8, 0}, {-1, 0}};
-  for (const auto& [answer, number] : cases) {
-    SCOPED_TRACE(answer);
-    TearDown();
-    SetUp();
-    const TypedValue result = Call({TypedValue::Text(""), TypedValue::Integer(0x24),
-                                    TypedValue::Omitted(), TypedValue::Omitted()},
-                                   answer);
-    EXPECT_EQ(result.Low(), number);
-    EXPECT_EQ(result.High(), 0u);
-    EXPECT_EQ(result.type, 0u);
-  }
+struct AnswerRow {
+  friend void PrintTo(const AnswerRow& row, std::ostream* os) { *os << row.name; }
+  const char* name;
+  int answer;  // the platform's
+  std::uint32_t number;
+};
+
+class Answer : public MessageBoxCommand, public ::testing::WithParamInterface<AnswerRow> {};
+
+TEST_P(Answer, BecomesAButtonNumber) {
+  const TypedValue result = Call({TypedValue::Text(""), TypedValue::Integer(0x24),
+                                  TypedValue::Omitted(), TypedValue::Omitted()},
+                                 GetParam().answer);
+  EXPECT_EQ(result.Low(), GetParam().number);
+  EXPECT_EQ(result.High(), 0u);
+  EXPECT_EQ(result.type, 0u);
 }
 
-TEST_F(MessageBoxCommand, AnOmittedCaptionIsInformationAndAGivenOneIsUsedAsItIs) {
-  Call(
-      {TypedValue::Text(""), TypedValue::Integer(0), TypedValue::Omitted(), TypedValue::Omitted()});
-  EXPECT_EQ(Box().caption, Gbk("信息："));
-  TearDown();
-  SetUp();
-  Call({TypedValue::Text(""), TypedValue::Integer(0), TypedValue::Text(""), TypedValue::Omitted()});
-  EXPECT_EQ(Box().caption, "");
-  TearDown();
-  SetUp();
-  Call({TypedValue::Text(""), TypedValue::Integer(0), TypedValue::Text(nullptr),
-        TypedValue::Omitted()});
-  EXPECT_FALSE(Box().caption.has_value());  // handed on as null
+INSTANTIATE_TEST_SUITE_P(OfThePlatform, Answer,
+                         ::testing::Values(AnswerRow{"OK", 1, 0}, AnswerRow{"Cancel", 2, 1},
+                                           AnswerRow{"Abort", 3, 2}, AnswerRow{"Retry", 4, 3},
+                                           AnswerRow{"Ignore", 5, 4}, AnswerRow{"Yes", 6, 5},
+                                           AnswerRow{"No", 7, 6}, AnswerRow{"no box", 0, 0},
+                                           AnswerRow{"beyond No", 8, 0},
+                                           AnswerRow{"negative", -1, 0}),
+                         testing_support::RowName());
+
+struct CaptionRow {
+  friend void PrintTo(const CaptionRow& row, std::ostream* os) { *os << row.name; }
+  const char* name;
+  TypedValue caption;
+  std::optional<std::string> shown;  // UTF-8; null: handed on as null
+};
+
+class Caption : public MessageBoxCommand, public ::testing::WithParamInterface<CaptionRow> {};
+
+TEST_P(Caption, IsInformationWhenOmittedAndElseUsedAsItIs) {
+  Call({TypedValue::Text(""), TypedValue::Integer(0), GetParam().caption, TypedValue::Omitted()});
+  const std::optional<std::string>& shown = GetParam().shown;
+  EXPECT_EQ(Box().caption, shown ? std::optional<std::string>(Gbk(*shown)) : std::nullopt);
 }
 
-TEST_F(MessageBoxCommand, TheOwnerIsALoadedWindowOrAHandleAndIsReadOnlyFromFourArguments) {
-  struct Case {
-    const char* name;
-    TypedValue owner;
-    std::int32_t count;
-    bool owned;
-  };
-  const Case cases[] = {
-      {"loaded window", TypedValue::Window(window::kMainWindowId), 4, true},
-      {"window not in the table", TypedValue::Window(0x52010099), 4, false},
-      {"integer 0", TypedValue::Integer(0), 4, false},
-      {"count of 3", TypedValue::Window(window::kMainWindowId), 3, false},
-      {"text", TypedValue::Text("x"), 4, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    std::vector<TypedValue> args = {TypedValue::Text(""), TypedValue::Integer(0),
-                                    TypedValue::Omitted(), c.owner};
-    args.resize(static_cast<std::size_t>(c.count));  // a fourth value read beyond 3 would show
-    Call(args);                                      // under the address sanitizer
-    EXPECT_EQ(Box().owner != 0, c.owned);
-  }
+INSTANTIATE_TEST_SUITE_P(Given, Caption,
+                         ::testing::Values(CaptionRow{"omitted", TypedValue::Omitted(), "信息："},
+                                           CaptionRow{"empty", TypedValue::Text(""), ""},
+                                           CaptionRow{"null", TypedValue::Text(nullptr), {}}),
+                         testing_support::RowName());
+
+struct OwnerRow {
+  friend void PrintTo(const OwnerRow& row, std::ostream* os) { *os << row.name; }
+  const char* name;
+  TypedValue owner;
+  std::int32_t count;
+  bool owned;
+};
+
+class Owner : public MessageBoxCommand, public ::testing::WithParamInterface<OwnerRow> {};
+
+TEST_P(Owner, IsALoadedWindowOrAHandleAndIsReadOnlyFromFourArguments) {
+  std::vector<TypedValue> args = {TypedValue::Text(""), TypedValue::Integer(0),
+                                  TypedValue::Omitted(), GetParam().owner};
+  args.resize(static_cast<std::size_t>(GetParam().count));  // a fourth value read beyond 3 would
+  Call(args);                                               // show under the address sanitizer
+  EXPECT_EQ(Box().owner != 0, GetParam().owned);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Given, Owner,
+    ::testing::Values(
+        OwnerRow{"a loaded window", TypedValue::Window(program::kMainWindow), 4, true},
+        OwnerRow{"a window not in the table", TypedValue::Window(0x52010099), 4, false},
+        OwnerRow{"integer 0", TypedValue::Integer(0), 4, false},
+        OwnerRow{"a count of 3", TypedValue::Window(program::kMainWindow), 3, false},
+        OwnerRow{"a text", TypedValue::Text("x"), 4, false}),
+    testing_support::RowName());
 
 }  // namespace

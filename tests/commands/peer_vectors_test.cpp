@@ -3,8 +3,6 @@
 // scanned exponent is inside the power table, the double step must give that double.
 #include <gtest/gtest.h>
 
-#include "tests/commands/exact_reference.h"
-
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,6 +11,7 @@
 #include "commands/decimal_scanner.h"
 #include "commands/decimal_to_double.h"
 #include "commands/text_to_single.h"
+#include "tests/commands/exact_reference.h"
 #include "tests/commands/single_bits.h"
 
 namespace commands {
@@ -54,7 +53,6 @@ class Table {
   std::ifstream file_;
   std::vector<std::string> names_;
 };
-
 
 // Returns the number of rows checked.
 int CheckVectors(const std::string& path) {

@@ -3,13 +3,6 @@
 // the terminating zero and writing none. Expected values come from the exact reference.
 #include <gtest/gtest.h>
 
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 #include <cstring>
 #include <random>
 #include <string>
@@ -18,13 +11,14 @@
 #include "commands/text_to_single.h"
 #include "tests/commands/exact_reference.h"
 #include "tests/commands/single_bits.h"
+#include "tests/support/memory_pages.h"
 
 namespace commands {
 namespace {
 
 using testing::BitsOf;
-using testing::ToFullWidth;
 using testing::ReferenceSingle;
+using testing::ToFullWidth;
 
 std::string Repeat(const std::string& piece, std::size_t times) {
   std::string result;
@@ -32,7 +26,6 @@ std::string Repeat(const std::string& piece, std::size_t times) {
   for (std::size_t i = 0; i < times; ++i) result += piece;
   return result;
 }
-
 
 void ExpectAsReference(const std::string& text, const std::string& ascii) {
   const std::uint32_t expected = BitsOf(ReferenceSingle(ascii));
@@ -150,38 +143,7 @@ TEST(TextToSingleLimits, TextsOfMegabytes) {
   for (const auto& c : cases) ExpectAsReference(c.text, c.ascii);
 }
 
-// Pages of the system's virtual memory: reserved read-write, then made read-only or
-// inaccessible.
-namespace pages {
-#if defined(_WIN32)
-std::size_t Size() {
-  SYSTEM_INFO info;
-  GetSystemInfo(&info);
-  return info.dwPageSize;
-}
-char* Map(std::size_t size) {
-  return static_cast<char*>(VirtualAlloc(nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
-}
-void ReadOnly(char* at, std::size_t size) {
-  DWORD old;
-  VirtualProtect(at, size, PAGE_READONLY, &old);
-}
-void NoAccess(char* at, std::size_t size) {
-  DWORD old;
-  VirtualProtect(at, size, PAGE_NOACCESS, &old);
-}
-void Unmap(char* at, std::size_t) { VirtualFree(at, 0, MEM_RELEASE); }
-#else
-std::size_t Size() { return static_cast<std::size_t>(sysconf(_SC_PAGESIZE)); }
-char* Map(std::size_t size) {
-  void* block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  return block == MAP_FAILED ? nullptr : static_cast<char*>(block);
-}
-void ReadOnly(char* at, std::size_t size) { mprotect(at, size, PROT_READ); }
-void NoAccess(char* at, std::size_t size) { mprotect(at, size, PROT_NONE); }
-void Unmap(char* at, std::size_t size) { munmap(at, size); }
-#endif
-}  // namespace pages
+namespace pages = testing_support::pages;
 
 // A text placed so that its terminating zero is the last byte of a read-only page, with an
 // inaccessible page behind it: a read past the zero or any write ends the test with a fault.

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/memory.h"
+#include "frame/process/value_host.h"
+#include "frame/values/memory.h"
 #include "platform/sim/sim_platform.h"
 
 namespace commands {
@@ -35,6 +36,7 @@ class ToTextTest : public ::testing::Test {
     auto platform = std::make_unique<RecordingPlatform>();
     platform_ = platform.get();
     platform::Install(std::move(platform));
+    frame::InstallFrameValueHost();
   }
   void TearDown() override {
     EXPECT_EQ(0u, platform_->heap.Outstanding()) << "a text was not released";

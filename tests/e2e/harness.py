@@ -149,11 +149,12 @@ class Display:
 
 
 class Program:
-    """The calculator on a display, started from `cwd`."""
+    """The calculator on a display, started from `cwd` with `arguments`."""
 
-    def __init__(self, display, cwd=None, executable=None):
+    def __init__(self, display, cwd=None, executable=None, arguments=()):
         self.display = display
-        self.process = subprocess.Popen([os.path.abspath(executable or PROGRAM)], env=display.env,
+        self.process = subprocess.Popen([os.path.abspath(executable or PROGRAM), *arguments],
+                                        env=display.env,
                                         cwd=cwd, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
 
@@ -239,8 +240,8 @@ class EndToEnd(unittest.TestCase):
             program.kill()
         self.display.close()
 
-    def start(self, cwd=None, executable=None):
-        program = Program(self.display, cwd=cwd, executable=executable)
+    def start(self, cwd=None, executable=None, arguments=()):
+        program = Program(self.display, cwd=cwd, executable=executable, arguments=arguments)
         self.programs.append(program)
         return program
 

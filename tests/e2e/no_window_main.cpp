@@ -1,6 +1,6 @@
 // The calculator without its window description, for the end-to-end test of the run-time error
 // path: the start-up window cannot be loaded, so the program shows the error box and ends.
-#include "frame/start.h"
+#include "frame/process/start.h"
 #include "platform/qt/qt_platform.h"
 #include "program/header.h"
 #include "program/routines.h"

@@ -5,18 +5,17 @@
 #include <algorithm>
 
 #include "platform/platform.h"
+#include "program/identifiers.h"
 #include "tests/support/edit_box_table.h"
 #include "tests/support/property_calls.h"
 #include "tests/support/sim_program.h"
-#include "window/identifiers.h"
 
 namespace {
 
 using platform::sim::Input;
 using namespace testing_support;
-using P = window::EditBoxProperty;
-
-constexpr std::int32_t Id(P property) { return static_cast<std::int32_t>(property); }
+// An edit box property by its name.
+consteval std::int32_t E(std::string_view name) { return window::kEditBoxTable.Number(name); }
 
 class SimProbe : public ControlProbe {
  public:
@@ -53,14 +52,14 @@ TEST_F(EditBoxProperties, TextAndSelectionTable) {
 
 TEST_F(EditBoxProperties, AWrittenLimitAndTheReadOnlyModeBindTypingAtOnce) {
   RunInLoop([&] {
-    const platform::Handle box = HandleOf(window::kEditBox1);
-    WriteNumber(window::kEditBox1, Id(P::kMaxLength), 2);
+    const platform::Handle box = HandleOf(program::编辑框1);
+    WriteNumber(program::编辑框1, E("MaxLength"), 2);
     sim().Play(Input::Type(box, "123"));
     EXPECT_EQ(sim().GetText(box), "12");
-    WriteNumber(window::kEditBox1, Id(P::kMaxLength), 0);  // the platform's own limit
+    WriteNumber(program::编辑框1, E("MaxLength"), 0);  // the platform's own limit
     sim().Play(Input::Type(box, "345"));
     EXPECT_EQ(sim().GetText(box), "12345");
-    WriteNumber(window::kEditBox1, Id(P::kInputMode), 1);
+    WriteNumber(program::编辑框1, E("InputMode"), 1);
     sim().Play(Input::Type(box, "6"));
     EXPECT_EQ(sim().GetText(box), "12345");
   });
@@ -70,10 +69,10 @@ TEST_F(EditBoxProperties, AColourChangeRepaintsAndAStyleChangeKeepsTheControlDis
   platform::Handle box = 0;
   std::size_t mark = 0;
   RunInLoop([&] {
-    box = HandleOf(window::kEditBox3);
+    box = HandleOf(program::编辑框3);
     mark = sim().trace.size();
-    WriteNumber(window::kEditBox3, Id(P::kBackColor), 0x00FF0000);
-    WriteNumber(window::kEditBox3, Id(P::kBorder), 0);
+    WriteNumber(program::编辑框3, E("BackColor"), 0x00FF0000);
+    WriteNumber(program::编辑框3, E("Border"), 0);
     EXPECT_FALSE(sim().IsEnabled(box));
     EXPECT_TRUE(sim().Find(box)->style.disabled);
   });
@@ -88,13 +87,13 @@ TEST_F(EditBoxProperties, AColourChangeRepaintsAndAStyleChangeKeepsTheControlDis
 TEST_F(EditBoxProperties, AFontElementOtherThanTheWholeValueIsNoValueOfTheBox) {
   RunInLoop([&] {
     const std::string font(60, '\x01');
-    WriteBytes(window::kEditBox1, Id(P::kFont), font);
-    EXPECT_EQ(ReadRaw(window::kEditBox1, Id(P::kFont), 0), 0u);
-    WriteBytes(window::kEditBox1, Id(P::kFont), "", 3);  // ignored
-    EXPECT_EQ(ReadBytes(window::kEditBox1, Id(P::kFont)), font);
+    WriteBytes(program::编辑框1, E("Font"), font);
+    EXPECT_EQ(ReadRaw(program::编辑框1, E("Font"), 0), 0u);
+    WriteBytes(program::编辑框1, E("Font"), "", 3);  // ignored
+    EXPECT_EQ(ReadBytes(program::编辑框1, E("Font")), font);
     // Every other kind ignores the index.
-    WriteNumber(window::kEditBox1, Id(P::kBorder), 3, 7);
-    EXPECT_EQ(ReadNumber(window::kEditBox1, Id(P::kBorder), 2), 3);
+    WriteNumber(program::编辑框1, E("Border"), 3, 7);
+    EXPECT_EQ(ReadNumber(program::编辑框1, E("Border"), 2), 3);
   });
 }
 

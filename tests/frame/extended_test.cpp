@@ -1,6 +1,6 @@
 // frame::Extended against fixed bit patterns everywhere, and bit for bit against the x87 unit of
 // x86-64 (whose long double is the same format) over millions of operands of every class.
-#include "frame/extended.h"
+#include "frame/values/extended.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,20 @@
-// The program's life cycle on the in-memory window system: start, the loop, the ways a window
-// closes, the exit routine, the run-time error path, directories, idle work and exit requests.
+// The program's life cycle on the in-memory window system: start, the loop and its quit, the
+// run-time error path, directories, idle work and exit requests. The ways of closing the window
+// are in tests/behaviour/lifecycle_test.cpp, on every backend.
 #include <algorithm>
 #include <thread>
 
-#include "frame/application.h"
-#include "frame/floating_point.h"
-#include "frame/frame_help.h"
-#include "frame/load_window.h"
-#include "frame/message_loop.h"
-#include "frame/runtime_error.h"
-#include "frame/shutdown.h"
+#include "frame/process/application.h"
+#include "frame/process/floating_point.h"
+#include "frame/process/frame_help.h"
+#include "frame/process/message_loop.h"
+#include "frame/process/runtime_error.h"
+#include "frame/process/shutdown.h"
+#include "frame/windows/load_window.h"
 #include "platform/platform.h"
+#include "program/identifiers.h"
+#include "tests/support/rows.h"
 #include "tests/support/sim_program.h"
-#include "window/identifiers.h"
 
 namespace {
 
@@ -24,47 +26,27 @@ using testing_support::TestHooks;
 
 class LifeCycle : public testing_support::SimTest {
  protected:
-  std::ptrdiff_t Count(const std::string& entry) { return std::count(Log().begin(), Log().end(), entry); }
+  std::ptrdiff_t Count(const std::string& entry) {
+    return std::count(Log().begin(), Log().end(), entry);
+  }
   bool Traced(const std::string& prefix) {
     return std::any_of(sim().trace.begin(), sim().trace.end(),
                        [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
   }
 };
 
-struct CloseCase {
-  const char* name;
-  std::function<Input(platform::Handle window)> input;
-};
-
-TEST_F(LifeCycle, EveryWayOfClosingEndsWithZeroAfterTheExitRoutineRanOnce) {
-  const CloseCase cases[] = {
-      {"Esc", [](platform::Handle) { return Input::Key(platform::key::kEscape); }},
-      {"Alt+F4", [](platform::Handle) { return Input::Key(platform::key::kF4, false, false, true); }},
-      {"close box", [](platform::Handle w) { return Input::CloseBox(w); }},
-  };
-  for (const CloseCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    // The routine is registered a second time; the list keeps one entry.
-    TestHooks().global_init = [] {
-      frame::FrameHelp(frame::help::kRegisterExitRoutine, &testing_support::ExitRoutine);
-    };
-    During([&] {
-      frame::FrameHelp(frame::help::kRegisterExitRoutine, &testing_support::ExitRoutine);
-      sim().Queue(c.input(HandleOf(window::kMainWindowUnitId)));
-    });
-    EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(Count("exit"), 1);
-    EXPECT_EQ(Log().back(), "exit");
-    EXPECT_TRUE(Traced("post-quit 0"));
-  }
+TEST_F(LifeCycle, TheLastWindowsEndPostsTheQuitThatEndsTheLoop) {
+  sim().Queue(Input::Key(platform::key::kEscape));
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(Traced("post-quit 0"));
+  EXPECT_EQ(Log().back(), "exit");
 }
 
 TEST_F(LifeCycle, GlobalInitialisationRunsOnceBeforeAnyWindowExists) {
   bool window_existed = true;
-  TestHooks().global_init = [&] { window_existed = !sim().TopLevels().empty() &&
-                                                   HandleOf(window::kMainWindowUnitId) != 0; };
+  TestHooks().global_init = [&] {
+    window_existed = !sim().TopLevels().empty() && HandleOf(program::kMainWindowUnit) != 0;
+  };
   sim().Queue(Input::Key(platform::key::kEscape));
   EXPECT_EQ(Run(), 0);
   EXPECT_FALSE(window_existed);
@@ -72,7 +54,7 @@ TEST_F(LifeCycle, GlobalInitialisationRunsOnceBeforeAnyWindowExists) {
 }
 
 TEST_F(LifeCycle, AWindowDestroyedByItsCreatedHandlerIsNeverShownAndTheLoopReturnsAtOnce) {
-  TestHooks().created = [&] { platform::Current().Destroy(HandleOf(window::kMainWindowUnitId)); };
+  TestHooks().created = [&] { platform::Current().Destroy(HandleOf(program::kMainWindowUnit)); };
   EXPECT_EQ(Run(), 0);  // no scripted input: the loop must not wait for any
   EXPECT_EQ(Count("exit"), 1);
   EXPECT_FALSE(Traced("post-quit"));
@@ -113,7 +95,7 @@ TEST_F(LifeCycle, ARunTimeErrorShowsOneBoxRunsNoExitRoutineAndEndsWithMinusOne) 
 TEST_F(LifeCycle, NoEventReachesAHandlerWhileTheErrorBoxIsOpen) {
   During([&] {
     BoxAnswer answer;
-    answer.while_open = {Input::Click(HandleOf(window::kButton1)),
+    answer.while_open = {Input::Click(HandleOf(program::按钮1)),
                          Input::Key(platform::key::kEscape)};
     sim().AnswerNextBox(answer);
     frame::ReportRuntimeError("boom");
@@ -124,32 +106,39 @@ TEST_F(LifeCycle, NoEventReachesAHandlerWhileTheErrorBoxIsOpen) {
   EXPECT_EQ(Count("exit"), 0);
 }
 
-TEST_F(LifeCycle, TheProgramDirectoryBecomesTheCurrentDirectory) {
-  struct Case {
-    const char* file;
-    const char* directory;
-    const char* file_name;
+struct DirectoryRow {
+  friend void PrintTo(const DirectoryRow& row, std::ostream* os) { *os << row.name; }
+  const char* name;
+  const char* file;
+  const char* directory;
+  const char* file_name;
+};
+
+class ProgramDirectory : public testing_support::SimTableTest<DirectoryRow> {};
+
+TEST_P(ProgramDirectory, BecomesTheCurrentDirectory) {
+  const DirectoryRow& row = GetParam();
+  sim().program_file_name = row.file;
+  sim().current_directory = "/home/somebody/elsewhere";
+  std::string seen_directory, seen_file;
+  TestHooks().created = [&] {
+    seen_directory = frame::App().program_directory;
+    seen_file = frame::App().program_file_name;
   };
-  const Case cases[] = {{"/opt/bmi/bmi", "/opt/bmi", "bmi"}, {"/bmi", "/", "bmi"},
-                        {"/usr/lib/\xB3\xCC\xD0\xF2/bmi", "/usr/lib/\xB3\xCC\xD0\xF2", "bmi"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
-    TearDown();
-    SetUp();
-    sim().program_file_name = c.file;
-    sim().current_directory = "/home/somebody/elsewhere";
-    std::string seen_directory, seen_file;
-    TestHooks().created = [&] {
-      seen_directory = frame::App().program_directory;
-      seen_file = frame::App().program_file_name;
-    };
-    sim().Queue(Input::Key(platform::key::kEscape));
-    EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(seen_directory, c.directory);
-    EXPECT_EQ(seen_file, c.file_name);
-    EXPECT_EQ(sim().current_directory, c.directory);
-  }
+  sim().Queue(Input::Key(platform::key::kEscape));
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(seen_directory, row.directory);
+  EXPECT_EQ(seen_file, row.file_name);
+  EXPECT_EQ(sim().current_directory, row.directory);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    OfTheProgramFile, ProgramDirectory,
+    ::testing::Values(DirectoryRow{"in a directory", "/opt/bmi/bmi", "/opt/bmi", "bmi"},
+                      DirectoryRow{"in the root directory", "/bmi", "/", "bmi"},
+                      DirectoryRow{"under a GBK name", "/usr/lib/\xB3\xCC\xD0\xF2/bmi",  // 程序
+                                   "/usr/lib/\xB3\xCC\xD0\xF2", "bmi"}),
+    testing_support::RowName());
 
 TEST_F(LifeCycle, HandlersRunWithTheResetFloatingPointUnit) {
 #if defined(__i386__) || defined(__x86_64__)
@@ -172,7 +161,7 @@ TEST_F(LifeCycle, IdleWorkIsReArmedByEveryEventButPaintingAndRepeatedMouseMoves)
     });
   };
   sim().Queue(mark("a"));
-  sim().Queue(Input::Paint(HandleOf(window::kMainWindowUnitId)));
+  sim().Queue(Input::Paint(HandleOf(program::kMainWindowUnit)));
   sim().Queue(Input::MouseMove(5, 5));
   sim().Queue(Input::MouseMove(5, 5));
   sim().Queue(mark("b"));
@@ -207,7 +196,8 @@ TEST(RunTimeErrorText, IsComposedFromHeadingCodeLineAndMessageLine) {
   const Case cases[] = {
       {message.c_str(), 0, "运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n"},
       {message.c_str(), 5, "运行时出错!\r\n\r\n错误代码：5\r\n\r\n错误信息：载入启动窗口失败\r\n"},
-      {message.c_str(), -12, "运行时出错!\r\n\r\n错误代码：-12\r\n\r\n错误信息：载入启动窗口失败\r\n"},
+      {message.c_str(), -12,
+       "运行时出错!\r\n\r\n错误代码：-12\r\n\r\n错误信息：载入启动窗口失败\r\n"},
       {nullptr, 0, "运行时出错!\r\n\r\n"},
       {"", 0, "运行时出错!\r\n\r\n"},
       {"", 3, "运行时出错!\r\n\r\n错误代码：3\r\n\r\n"},

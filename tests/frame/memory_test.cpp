@@ -1,11 +1,11 @@
 // The frame's memory services: blocks from the platform heap, texts and byte blocks handed out,
 // what FreeMemory ignores, and the run-time error of a heap that cannot give a block.
-#include "frame/memory.h"
+#include "frame/values/memory.h"
 
 #include <cstring>
 
-#include "frame/application.h"
-#include "frame/services.h"
+#include "frame/process/application.h"
+#include "frame/process/services.h"
 #include "tests/support/sim_program.h"
 
 namespace {
@@ -17,8 +17,7 @@ class Memory : public testing_support::SimTest {
   void SetUp() override {
     SimTest::SetUp();
     frame::NewApplication();
-    frame::App().constant_begin = constants_;
-    frame::App().constant_size = sizeof constants_;
+    frame::SetConstantBlock(constants_, sizeof constants_);
   }
   unsigned char constants_[16] = {0, 'a', 'b', 0};
 };

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/platform.h"
+#include "program/identifiers.h"
 #include "tests/support/property_calls.h"
 #include "tests/support/sim_program.h"
 #include "window/button_properties.h"
-#include "window/identifiers.h"
 #include "window/label_properties.h"
 
 namespace {
@@ -14,13 +14,10 @@ namespace {
 using platform::sim::Input;
 using platform::sim::PaintCall;
 using namespace testing_support;
-using L = window::LabelProperty;
-using B = window::ButtonProperty;
 
-template <typename E>
-constexpr std::int32_t Id(E property) {
-  return static_cast<std::int32_t>(property);
-}
+// Label and button properties by their names.
+consteval std::int32_t L(std::string_view name) { return window::kLabelTable.Number(name); }
+consteval std::int32_t B(std::string_view name) { return window::kButtonTable.Number(name); }
 
 class OwnProperties : public SimTest {
  protected:
@@ -43,77 +40,76 @@ class OwnProperties : public SimTest {
 
 TEST_F(OwnProperties, LabelsReadTheirStoredValues) {
   RunInLoop([&] {
-    EXPECT_EQ(ReadText(window::kLabel7, Id(L::kCaption)), Gbk("标准：中国标准"));
-    EXPECT_EQ(ReadNumber(window::kLabel8, Id(L::kEffect)), 2);
-    EXPECT_EQ(ReadNumber(window::kLabel8, Id(L::kBackColor)), 0x0000FF00);
-    EXPECT_EQ(ReadNumber(window::kLabel1, Id(L::kBackColor)),
-              static_cast<std::int32_t>(0xFF000000));
-    EXPECT_EQ(ReadNumber(window::kLabel8, Id(L::kWordWrap)), 1);
-    EXPECT_EQ(ReadNumber(window::kLabel1, Id(L::kVerticalAlignment)), 1);
-    EXPECT_EQ(ReadNumber(window::kLabel1, Id(L::kGradientBorderWidth)), 8);
-    EXPECT_EQ(ReadNumber(window::kLabel1, Id(L::kGradientBorderColor1) + 1), 0x00FFFFFF);
-    const std::optional<std::string> font = ReadBytes(window::kLabel8, Id(L::kFont));
+    EXPECT_EQ(ReadText(program::标签7, L("Caption")), Gbk("标准：中国标准"));
+    EXPECT_EQ(ReadNumber(program::标签8, L("Effect")), 2);
+    EXPECT_EQ(ReadNumber(program::标签8, L("BackColor")), 0x0000FF00);
+    EXPECT_EQ(ReadNumber(program::标签1, L("BackColor")), static_cast<std::int32_t>(0xFF000000));
+    EXPECT_EQ(ReadNumber(program::标签8, L("WordWrap")), 1);
+    EXPECT_EQ(ReadNumber(program::标签1, L("VerticalAlignment")), 1);
+    EXPECT_EQ(ReadNumber(program::标签1, L("GradientBorderWidth")), 8);
+    EXPECT_EQ(ReadNumber(program::标签1, L("GradientBorderColor2")), 0x00FFFFFF);
+    const std::optional<std::string> font = ReadBytes(program::标签8, L("Font"));
     ASSERT_TRUE(font.has_value());
     ASSERT_EQ(font->size(), 60u);
     EXPECT_EQ(font->substr(0, 4), std::string("\xF0\xFF\xFF\xFF", 4));  // height -16
-    EXPECT_EQ(ReadBytes(window::kLabel1, Id(L::kFont)), std::nullopt);
+    EXPECT_EQ(ReadBytes(program::标签1, L("Font")), std::nullopt);
   });
 }
 
 struct LabelRow {
-  L property;
+  std::int32_t property;
   std::int32_t written;
   std::int32_t read_back;
 };
 
 TEST_F(OwnProperties, LabelWritesAreClampedStoredAndRepainted) {
   const LabelRow rows[] = {
-      {L::kEffect, 9, 3},
-      {L::kEffect, -1, 0},
-      {L::kBorder, 7, 6},
-      {L::kAlignment, 3, 2},
-      {L::kVerticalAlignment, -4, 0},
-      {L::kWordWrap, 9, 1},
-      {L::kGradientBorderWidth, -3, -3},
-      {L::kTextColor, 0x00112233, 0x00112233},
-      {L::kGradientBackColor1, 0x00445566, 0x00445566},
-      {L::kPictureMode, 4, 4},
+      {L("Effect"), 9, 3},
+      {L("Effect"), -1, 0},
+      {L("Border"), 7, 6},
+      {L("Alignment"), 3, 2},
+      {L("VerticalAlignment"), -4, 0},
+      {L("WordWrap"), 9, 1},
+      {L("GradientBorderWidth"), -3, -3},
+      {L("TextColor"), 0x00112233, 0x00112233},
+      {L("GradientBackColor1"), 0x00445566, 0x00445566},
+      {L("PictureMode"), 4, 4},
   };
   RunInLoop([&] {
     for (const LabelRow& row : rows) {
-      SCOPED_TRACE(Id(row.property));
+      SCOPED_TRACE(row.property);
       const std::size_t mark = sim().trace.size();
-      WriteNumber(window::kLabel2, Id(row.property), row.written);
-      EXPECT_EQ(ReadNumber(window::kLabel2, Id(row.property)), row.read_back);
-      EXPECT_TRUE(Invalidated(window::kLabel2, mark));
+      WriteNumber(program::标签2, row.property, row.written);
+      EXPECT_EQ(ReadNumber(program::标签2, row.property), row.read_back);
+      EXPECT_TRUE(Invalidated(program::标签2, mark));
     }
   });
 }
 
 TEST_F(OwnProperties, ALabelPaintsWhatWasWritten) {
   RunInLoop([&] {
-    WriteText(window::kLabel2, Id(L::kCaption), Gbk("体重").c_str());
-    WriteNumber(window::kLabel2, Id(L::kBackColor), 0x000000FF);
-    WriteNumber(window::kLabel2, Id(L::kTextColor), 0x00FF0000);
-    WriteNumber(window::kLabel2, Id(L::kAlignment), 2);
+    WriteText(program::标签2, L("Caption"), Gbk("体重").c_str());
+    WriteNumber(program::标签2, L("BackColor"), 0x000000FF);
+    WriteNumber(program::标签2, L("TextColor"), 0x00FF0000);
+    WriteNumber(program::标签2, L("Alignment"), 2);
     std::string font(60, '\0');
     font[0] = '\xE2';  // height -30
     font[1] = font[2] = font[3] = '\xFF';
-    WriteBytes(window::kLabel2, Id(L::kFont), font);
-    EXPECT_EQ(ReadBytes(window::kLabel2, Id(L::kFont)), font);
+    WriteBytes(program::标签2, L("Font"), font);
+    EXPECT_EQ(ReadBytes(program::标签2, L("Font")), font);
 
-    const std::vector<PaintCall> texts = Drawn(window::kLabel2, PaintCall::Kind::kText);
+    const std::vector<PaintCall> texts = Drawn(program::标签2, PaintCall::Kind::kText);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, Gbk("体重"));
     EXPECT_EQ(texts[0].color, 0x00FF0000u);
     EXPECT_EQ(texts[0].format.horizontal, platform::HorizontalAlignment::kRight);
     EXPECT_FALSE(texts[0].font.is_default);
     EXPECT_EQ(texts[0].font.height, -30);
-    EXPECT_EQ(Drawn(window::kLabel2, PaintCall::Kind::kFill).at(0).color, 0x000000FFu);
+    EXPECT_EQ(Drawn(program::标签2, PaintCall::Kind::kFill).at(0).color, 0x000000FFu);
 
-    WriteText(window::kLabel2, Id(L::kCaption), nullptr);
-    EXPECT_EQ(ReadText(window::kLabel2, Id(L::kCaption)), std::nullopt);
-    EXPECT_TRUE(Drawn(window::kLabel2, PaintCall::Kind::kText).empty());
+    WriteText(program::标签2, L("Caption"), nullptr);
+    EXPECT_EQ(ReadText(program::标签2, L("Caption")), std::nullopt);
+    EXPECT_TRUE(Drawn(program::标签2, PaintCall::Kind::kText).empty());
   });
 }
 
@@ -121,26 +117,26 @@ TEST_F(OwnProperties, TheButtonsCaptionIsItsTextAndItsStyleFollowsTheWrites) {
   bool clicked_by_enter = false;
   TestHooks().clicked = [&] { clicked_by_enter = true; };
   During([&] {
-    const platform::Handle button = HandleOf(window::kButton1);
-    EXPECT_EQ(ReadText(window::kButton1, Id(B::kCaption)), Gbk("计算"));
-    WriteText(window::kButton1, Id(B::kCaption), Gbk("算").c_str());
+    const platform::Handle button = HandleOf(program::按钮1);
+    EXPECT_EQ(ReadText(program::按钮1, B("Caption")), Gbk("计算"));
+    WriteText(program::按钮1, B("Caption"), Gbk("算").c_str());
     EXPECT_EQ(sim().GetText(button), Gbk("算"));
-    EXPECT_EQ(ReadText(window::kButton1, Id(B::kCaption)), Gbk("算"));
+    EXPECT_EQ(ReadText(program::按钮1, B("Caption")), Gbk("算"));
 
-    WriteNumber(window::kButton1, Id(B::kAlignment), 9);
-    WriteNumber(window::kButton1, Id(B::kVerticalAlignment), 0);
-    WriteNumber(window::kButton1, Id(B::kButtonType), 4);
-    EXPECT_EQ(ReadNumber(window::kButton1, Id(B::kAlignment)), 2);
-    EXPECT_EQ(ReadNumber(window::kButton1, Id(B::kButtonType)), 1);
+    WriteNumber(program::按钮1, B("Alignment"), 9);
+    WriteNumber(program::按钮1, B("VerticalAlignment"), 0);
+    WriteNumber(program::按钮1, B("ButtonType"), 4);
+    EXPECT_EQ(ReadNumber(program::按钮1, B("Alignment")), 2);
+    EXPECT_EQ(ReadNumber(program::按钮1, B("ButtonType")), 1);
     const platform::ButtonStyle& style = sim().Find(button)->style.button;
     EXPECT_EQ(style.horizontal, platform::HorizontalAlignment::kRight);
     EXPECT_EQ(style.vertical, platform::VerticalAlignment::kTop);
     EXPECT_TRUE(style.default_button);
     EXPECT_TRUE(sim().Find(button)->style.tab_stop);
 
-    WriteBytes(window::kButton1, Id(B::kPicture), "pic");
-    EXPECT_EQ(ReadBytes(window::kButton1, Id(B::kPicture)), "pic");
-    EXPECT_EQ(ReadBytes(window::kButton1, Id(B::kFont)), std::nullopt);
+    WriteBytes(program::按钮1, B("Picture"), "pic");
+    EXPECT_EQ(ReadBytes(program::按钮1, B("Picture")), "pic");
+    EXPECT_EQ(ReadBytes(program::按钮1, B("Font")), std::nullopt);
   });
   // A default push button now takes Enter in the first box.
   sim().Queue(Input::Key(platform::key::kReturn));
@@ -151,11 +147,11 @@ TEST_F(OwnProperties, TheButtonsCaptionIsItsTextAndItsStyleFollowsTheWrites) {
 
 TEST_F(OwnProperties, TheWindowsCaptionIsItsTitle) {
   RunInLoop([&] {
-    const platform::Handle window = HandleOf(window::kMainWindowUnitId);
-    EXPECT_EQ(ReadText(window::kMainWindowUnitId, 8), std::nullopt);
-    WriteText(window::kMainWindowUnitId, 8, Gbk("体重指数").c_str());
+    const platform::Handle window = HandleOf(program::kMainWindowUnit);
+    EXPECT_EQ(ReadText(program::kMainWindowUnit, 8), std::nullopt);
+    WriteText(program::kMainWindowUnit, 8, Gbk("体重指数").c_str());
     EXPECT_EQ(sim().GetText(window), Gbk("体重指数"));
-    EXPECT_EQ(ReadText(window::kMainWindowUnitId, 8), Gbk("体重指数"));
+    EXPECT_EQ(ReadText(program::kMainWindowUnit, 8), Gbk("体重指数"));
   });
 }
 

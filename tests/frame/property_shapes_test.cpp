@@ -1,11 +1,11 @@
 // The shapes of property values at the two services: numbers in the low half, doubles in both,
 // texts and byte strings as new blocks out and copied blocks in.
-#include "frame/property_shapes.h"
+#include "frame/windows/property_shapes.h"
 
 #include <bit>
 #include <cstring>
 
-#include "frame/memory.h"
+#include "frame/values/memory.h"
 #include "tests/support/sim_program.h"
 
 namespace {

@@ -2,13 +2,14 @@
 // stacking, what is shown, the order of the events, and bringing forward a window on screen.
 #include <algorithm>
 
-#include "frame/application.h"
-#include "frame/events.h"
-#include "frame/load_window.h"
+#include "frame/process/application.h"
+#include "frame/windows/events.h"
+#include "frame/windows/load_window.h"
 #include "platform/platform.h"
+#include "program/identifiers.h"
 #include "tests/support/bound_program.h"
+#include "tests/support/rows.h"
 #include "tests/support/sim_program.h"
-#include "window/identifiers.h"
 
 namespace {
 
@@ -18,10 +19,10 @@ using testing_support::Log;
 using testing_support::TestHooks;
 
 // The twelve controls in description order.
-constexpr std::uint32_t kControls[] = {window::kButton1,  window::kLabel8,   window::kLabel7,
-                                       window::kLabel6,   window::kLabel5,   window::kEditBox3,
-                                       window::kEditBox2, window::kEditBox1, window::kLabel4,
-                                       window::kLabel3,   window::kLabel2,   window::kLabel1};
+constexpr std::uint32_t kControls[] = {program::按钮1,   program::标签8,   program::标签7,
+                                       program::标签6,   program::标签5,   program::编辑框3,
+                                       program::编辑框2, program::编辑框1, program::标签4,
+                                       program::标签3,   program::标签2,   program::标签1};
 
 class WindowLoad : public testing_support::SimTest {
  protected:
@@ -64,8 +65,8 @@ TEST_F(WindowLoad, TheWindowIsCentredWithItsOuterSizeAndTheProgramIcon) {
   platform::Rect outer;
   platform::sim::Widget window;
   During([&] {
-    outer = sim().GetGeometry(HandleOf(window::kMainWindowUnitId));
-    window = *sim().Find(HandleOf(window::kMainWindowUnitId));
+    outer = sim().GetGeometry(HandleOf(program::kMainWindowUnit));
+    window = *sim().Find(HandleOf(program::kMainWindowUnit));
     sim().Queue(Input::Key(platform::key::kEscape));
   });
   ASSERT_EQ(Run(), 0);
@@ -81,7 +82,7 @@ TEST_F(WindowLoad, TheWindowIsCentredWithItsOuterSizeAndTheProgramIcon) {
 TEST_F(WindowLoad, StackingFollowsTheDescriptionAndEveryControlIsShownWithoutActivation) {
   std::vector<platform::Handle> stacking, expected;
   During([&] {
-    const platform::sim::Widget* window = sim().Find(HandleOf(window::kMainWindowUnitId));
+    const platform::sim::Widget* window = sim().Find(HandleOf(program::kMainWindowUnit));
     stacking = window->children;
     for (std::uint32_t id : kControls) {
       expected.push_back(HandleOf(id));
@@ -100,7 +101,7 @@ TEST_F(WindowLoad, CreatedRunsWhenEveryUnitExistsAndBeforeTheWindowIsVisible) {
   TestHooks().created = [&] {
     all_exist = std::all_of(std::begin(kControls), std::end(kControls),
                             [&](std::uint32_t id) { return HandleOf(id) != 0; });
-    window_visible = sim().IsVisible(HandleOf(window::kMainWindowUnitId));
+    window_visible = sim().IsVisible(HandleOf(program::kMainWindowUnit));
   };
   sim().Queue(Input::Key(platform::key::kEscape));
   ASSERT_EQ(Run(), 0);
@@ -123,11 +124,11 @@ TEST_F(WindowLoad, EventsAtLoadComeInTheirOrderAndTheFocusEndsInTheFirstBox) {
 TEST_F(WindowLoad, LoadingAWindowOnScreenAgainCreatesNothingAndBringsItForward) {
   During([&] {
     const std::size_t created = sim().trace.size();
-    frame::LoadStartWindow(window::kMainWindowId);
+    frame::LoadStartWindow(program::kMainWindow);
     EXPECT_EQ(sim().trace.at(created), "activate #2");
-    sim().Show(HandleOf(window::kMainWindowUnitId), platform::ShowCommand::kShowMinimized);
-    frame::LoadStartWindow(window::kMainWindowId);
-    EXPECT_FALSE(sim().IsMinimized(HandleOf(window::kMainWindowUnitId)));
+    sim().Show(HandleOf(program::kMainWindowUnit), platform::ShowCommand::kShowMinimized);
+    frame::LoadStartWindow(program::kMainWindow);
+    EXPECT_FALSE(sim().IsMinimized(HandleOf(program::kMainWindowUnit)));
     sim().Queue(Input::Key(platform::key::kEscape));
   });
   ASSERT_EQ(Run(), 0);
@@ -139,8 +140,8 @@ TEST_F(WindowLoad, LoadingAWindowOnScreenAgainCreatesNothingAndBringsItForward) 
 TEST_F(WindowLoad, AnUnboundEventReturnsZeroAndShowsNothing) {
   int moved = -1, clicked = -1;
   During([&] {
-    moved = frame::RaiseEvent(window::kMainWindowId, 0, frame::event::kMoved);
-    clicked = frame::RaiseEvent(window::kMainWindowId, window::kButton1, frame::event::kClicked);
+    moved = frame::RaiseEvent(program::kMainWindow, 0, frame::event::kMoved);
+    clicked = frame::RaiseEvent(program::kMainWindow, program::按钮1, frame::event::kClicked);
     sim().Queue(Input::Key(platform::key::kEscape));
   });
   ASSERT_EQ(Run(), 0);
@@ -149,29 +150,30 @@ TEST_F(WindowLoad, AnUnboundEventReturnsZeroAndShowsNothing) {
   EXPECT_TRUE(sim().boxes.empty());
 }
 
-struct EventErrorCase {
+struct EventErrorRow {
+  friend void PrintTo(const EventErrorRow& row, std::ostream* os) { *os << row.name; }
+  const char* name;
   std::uint32_t window_id;
   std::uint32_t control_id;
   const char* message;
 };
 
-TEST_F(WindowLoad, EventsForUnknownWindowsOrUnitsAreRunTimeErrors) {
-  const EventErrorCase cases[] = {
-      {0x52010099, 0, "未找到引发事件的窗口"},
-      {window::kMainWindowId, 0x16010099, "未找到引发事件的窗口组件"},
-  };
-  for (const EventErrorCase& c : cases) {
-    SCOPED_TRACE(c.message);
-    TearDown();
-    SetUp();
-    During([&] { frame::RaiseEvent(c.window_id, c.control_id, 0); });
-    EXPECT_EQ(Run(), -1);
-    ASSERT_EQ(sim().boxes.size(), 1u);
-    EXPECT_EQ(
-        sim().boxes[0].text,
-        testing_support::Gbk(std::string("运行时出错!\r\n\r\n错误信息：") + c.message + "\r\n"));
-    EXPECT_EQ(std::count(Log().begin(), Log().end(), "exit"), 0);
-  }
+class EventError : public testing_support::SimTableTest<EventErrorRow> {};
+
+TEST_P(EventError, IsARunTimeError) {
+  During([&] { frame::RaiseEvent(GetParam().window_id, GetParam().control_id, 0); });
+  EXPECT_EQ(Run(), -1);
+  ASSERT_EQ(sim().boxes.size(), 1u);
+  EXPECT_EQ(sim().boxes[0].text, testing_support::Gbk(std::string("运行时出错!\r\n\r\n错误信息：") +
+                                                      GetParam().message + "\r\n"));
+  EXPECT_EQ(std::count(Log().begin(), Log().end(), "exit"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(ForAnUnknown, EventError,
+                         ::testing::Values(EventErrorRow{"window", 0x52010099, 0,
+                                                         "未找到引发事件的窗口"},
+                                           EventErrorRow{"unit", program::kMainWindow, 0x16010099,
+                                                         "未找到引发事件的窗口组件"}),
+                         testing_support::RowName());
 
 }  // namespace

@@ -2,9 +2,9 @@
 // index in 编辑框3 and the verdict box, the window kept from input while the box is open, and
 // the next click once it is closed.
 #include "program/header.h"
+#include "program/identifiers.h"
 #include "program/routines.h"
 #include "tests/frame_qt/qt_program.h"
-#include "window/identifiers.h"
 
 namespace {
 
@@ -20,11 +20,11 @@ TEST_F(QtCalculate, TheIndexAndTheVerdictOfATypedHeightAndWeight) {
   std::size_t boxes_while_open = 0;
   answer_box_ = [&] {
     if (boxes_.size() == 1) {
-      index = TextOf(window::kEditBox3);
-      driver().Click(HandleOf(window::kButton1));
-      driver().TypeText(HandleOf(window::kEditBox1), "9");
-      driver().PressKey(HandleOf(window::kEditBox1), "Esc");
-      height_while_open = TextOf(window::kEditBox1);
+      index = TextOf(program::编辑框3);
+      driver().Click(HandleOf(program::按钮1));
+      driver().TypeText(HandleOf(program::编辑框1), "9");
+      driver().PressKey(HandleOf(program::编辑框1), "Esc");
+      height_while_open = TextOf(program::编辑框1);
       boxes_while_open = boxes_.size();
     }
     driver().ClickBoxButton("OK");
@@ -34,8 +34,8 @@ TEST_F(QtCalculate, TheIndexAndTheVerdictOfATypedHeightAndWeight) {
     driver().TypeText(MainWindow(), "1.75");
     driver().PressKey(MainWindow(), "Tab");
     driver().TypeText(MainWindow(), "60");
-    driver().Click(HandleOf(window::kButton1));  // returns once the box is closed
-    driver().Click(HandleOf(window::kButton1));
+    driver().Click(HandleOf(program::按钮1));  // returns once the box is closed
+    driver().Click(HandleOf(program::按钮1));
     boxes_after_second_click = boxes_.size();
     driver().PressKey(MainWindow(), "Esc");
   });
@@ -57,8 +57,8 @@ TEST_F(QtCalculate, TheIndexAndTheVerdictOfATypedHeightAndWeight) {
 TEST_F(QtCalculate, BothBoxesEmptyGiveAnIndexThatIsNoNumberAndNoVerdict) {
   std::string index;
   OnScreen([&] {
-    driver().Click(HandleOf(window::kButton1));
-    index = TextOf(window::kEditBox3);
+    driver().Click(HandleOf(program::按钮1));
+    index = TextOf(program::编辑框3);
     driver().PressKey(MainWindow(), "Esc");
   });
   EXPECT_EQ(RunTheProgram(), 0);

@@ -1,9 +1,8 @@
 // The EditBox property table on the Qt backend: every own property written, read back, applied
 // to the real box, with text, geometry, focus and stacking kept across a rebuild.
-#include "frame/window_table.h"
+#include "frame/windows/window_table.h"
 #include "tests/frame_qt/qt_program.h"
 #include "tests/support/edit_box_table.h"
-#include "window/identifiers.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // The byte limit of the two input boxes on the Qt backend: at most four bytes of GBK however the
-// user enters them (typed, committed by an input method, pasted), while text that the program
-// writes is kept whole.
+// user enters them (committed by an input method, pasted, and mixed with typing; typing alone is
+// in tests/behaviour/keyboard_test.cpp), while text that the program writes is kept whole.
+#include "program/identifiers.h"
 #include "tests/frame_qt/qt_program.h"
 #include "tests/support/property_calls.h"
 #include "window/edit_box_properties.h"
-#include "window/identifiers.h"
 
 namespace {
 
 using testing_support::Gbk;
 
-constexpr std::int32_t kContent = static_cast<std::int32_t>(window::EditBoxProperty::kContent);
+constexpr std::int32_t kContent = window::kEditBoxTable.Number("Content");
 
 class QtInputLimit : public testing_support::QtProgramTest {
  protected:
@@ -38,17 +38,14 @@ TEST_F(QtInputLimit, TheUserEntersAtMostFourBytesHoweverTheTextArrives) {
     const char* shown;  // UTF-8
   };
   const Case cases[] = {
-      {window::kEditBox1, {"type:1.75"}, "1.75"},
-      {window::kEditBox1, {"type:12345"}, "1234"},
-      {window::kEditBox2, {"type:60kg5"}, "60kg"},
-      {window::kEditBox1, {"commit:身高"}, "身高"},
-      {window::kEditBox2, {"commit:身高体重"}, "身高"},
-      {window::kEditBox1, {"type:1", "commit:身高"}, "1身"},
-      {window::kEditBox1, {"commit:身", "type:123"}, "身12"},
-      {window::kEditBox2, {"paste:123456"}, "1234"},
-      {window::kEditBox1, {"paste:身高体重"}, "身高"},
-      {window::kEditBox1, {"type:1", "paste:身高"}, "1身"},
-      {window::kEditBox2, {"type:1234", "paste:5", "commit:6", "type:7"}, "1234"},
+      {program::编辑框1, {"commit:身高"}, "身高"},
+      {program::编辑框2, {"commit:身高体重"}, "身高"},
+      {program::编辑框1, {"type:1", "commit:身高"}, "1身"},
+      {program::编辑框1, {"commit:身", "type:123"}, "身12"},
+      {program::编辑框2, {"paste:123456"}, "1234"},
+      {program::编辑框1, {"paste:身高体重"}, "身高"},
+      {program::编辑框1, {"type:1", "paste:身高"}, "1身"},
+      {program::编辑框2, {"type:1234", "paste:5", "commit:6", "type:7"}, "1234"},
   };
   std::vector<std::string> shown;
   OnScreen([&] {
@@ -73,13 +70,13 @@ TEST_F(QtInputLimit, TextThatTheProgramWritesIsKeptWholeAndTheUserCannotLengthen
   std::optional<std::string> read_back;
   std::string shown_after_write, shown_after_typing;
   OnScreen([&] {
-    testing_support::WriteText(window::kEditBox1, kContent, written.c_str());
-    read_back = testing_support::ReadText(window::kEditBox1, kContent);
-    shown_after_write = TextOf(window::kEditBox1);
+    testing_support::WriteText(program::编辑框1, kContent, written.c_str());
+    read_back = testing_support::ReadText(program::编辑框1, kContent);
+    shown_after_write = TextOf(program::编辑框1);
     driver().PressKey(MainWindow(), "End");
     driver().TypeText(MainWindow(), "9");
     driver().CommitInputMethod(MainWindow(), "重");
-    shown_after_typing = TextOf(window::kEditBox1);
+    shown_after_typing = TextOf(program::编辑框1);
     driver().PressKey(MainWindow(), "Esc");
   });
   EXPECT_EQ(Run(), 0);

@@ -1,16 +1,16 @@
-// The program's life cycle on the Qt backend: the ways the window closes and the exit routine,
-// the exit status of every way the program ends, and the run-time error box with the window
-// behind it still taking input but starting nothing.
+// The program's life cycle on the Qt backend: the exit status of every way the program ends, and
+// the run-time error box with the window behind it still taking input but starting nothing. The
+// ways of closing the window are in tests/behaviour/lifecycle_test.cpp, on every backend.
 #include <algorithm>
 
-#include "frame/frame_help.h"
-#include "frame/load_window.h"
-#include "frame/message_loop.h"
-#include "frame/runtime_error.h"
-#include "frame/start.h"
+#include "frame/process/frame_help.h"
+#include "frame/process/message_loop.h"
+#include "frame/process/runtime_error.h"
+#include "frame/process/start.h"
+#include "frame/windows/load_window.h"
+#include "program/identifiers.h"
 #include "tests/frame_qt/qt_program.h"
 #include "tests/support/bound_program.h"
-#include "window/identifiers.h"
 
 namespace {
 
@@ -38,26 +38,6 @@ std::string Describe(const platform::qt::BoxFacts& box) {
          text + "\"";
 }
 
-TEST_F(QtLifeCycle, EveryWayOfClosingEndsWithZeroAndRunsTheExitRoutineRegisteredTwiceOnce) {
-  for (const std::string how : {"Esc", "Alt+F4", "close box"}) {
-    SCOPED_TRACE(how);
-    Log().clear();
-    TestHooks().global_init = [] {
-      frame::FrameHelp(frame::help::kRegisterExitRoutine, &testing_support::ExitRoutine);
-    };
-    OnScreen([&] {
-      if (how == "close box") {
-        driver().CloseBox(MainWindow());
-      } else {
-        driver().PressKey(HandleOf(window::kEditBox1), how);
-      }
-    });
-    EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(std::count(Log().begin(), Log().end(), "exit"), 1);
-    EXPECT_EQ(Log().back(), "exit");
-  }
-}
-
 int EntryWithoutWindow() {
   frame::FrameHelp(frame::help::kInitProgram);
   RegisterLoudExitRoutine();
@@ -83,7 +63,7 @@ TEST_F(QtLifeCycle, TheExitStatusOfEveryWayTheProgramEnds) {
   // Esc closes the window: the loop ends, the exit routine runs.
   EXPECT_EXIT(
       {
-        OnScreen([this] { driver().PressKey(HandleOf(window::kEditBox1), "Esc"); });
+        OnScreen([this] { driver().PressKey(HandleOf(program::编辑框1), "Esc"); });
         Start();
       },
       ::testing::ExitedWithCode(0), Shows({"exit routine ran"}));
@@ -121,10 +101,10 @@ TEST_F(QtLifeCycle, WhileTheErrorBoxIsOpenTheWindowTakesInputButNoEventReachesAH
   answer_box_ = [&] {
     box_open = true;
     Note(Describe(driver().Box()));
-    driver().Click(HandleOf(window::kEditBox1));
-    driver().TypeText(HandleOf(window::kEditBox1), "9");
-    driver().Click(HandleOf(window::kButton1));
-    Note("编辑框1 shows \"" + TextOf(window::kEditBox1) + "\"");
+    driver().Click(HandleOf(program::编辑框1));
+    driver().TypeText(HandleOf(program::编辑框1), "9");
+    driver().Click(HandleOf(program::按钮1));
+    Note("编辑框1 shows \"" + TextOf(program::编辑框1) + "\"");
     // Closing is no handler's business either: the window goes without a word to the program.
     driver().CloseBox(MainWindow());
     Note(std::string("the close box took the window: ") + (MainWindow() == 0 ? "yes" : "no"));
@@ -133,7 +113,7 @@ TEST_F(QtLifeCycle, WhileTheErrorBoxIsOpenTheWindowTakesInputButNoEventReachesAH
   EXPECT_EXIT(
       {
         OnScreen([this] {
-          driver().Click(HandleOf(window::kButton1));
+          driver().Click(HandleOf(program::按钮1));
           frame::ReportRuntimeError("boom");
         });
         Start(testing_support::BoundHeader());

@@ -4,12 +4,12 @@
 #include <chrono>
 #include <cstdio>
 
-#include "frame/start.h"
-#include "frame/window_table.h"
+#include "frame/process/start.h"
+#include "frame/windows/window_table.h"
 #include "platform/common/gbk.h"
 #include "platform/qt/qt_platform.h"
+#include "program/identifiers.h"
 #include "window/control.h"
-#include "window/identifiers.h"
 
 namespace testing_support {
 namespace {
@@ -75,9 +75,9 @@ const auto* const environment = ::testing::AddGlobalTestEnvironment(new ToolkitE
 
 }  // namespace
 
-QtProgramTest::QtProgramTest() : platform_(Backend()), driver_(Drive()) {}
+QtProgram::QtProgram() : platform_(Backend()), driver_(Drive()) {}
 
-void QtProgramTest::SetUp() {
+void QtProgram::Begin() {
   // A fresh process for each death: the toolkit has threads of its own.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   Log().clear();
@@ -85,25 +85,25 @@ void QtProgramTest::SetUp() {
   answer_box_ = [this] { driver_.ClickBoxButton("OK"); };
 }
 
-void QtProgramTest::TearDown() {
+void QtProgram::End() {
   if (session_) *session_ = false;
   session_.reset();
   driver_.ProcessEvents();
   TestHooks() = {};
 }
 
-void QtProgramTest::Start(const frame::ProgramHeader& header, frame::ProgramEntry entry) {
+void QtProgram::Start(const frame::ProgramHeader& header, frame::ProgramEntry entry) {
   WatchBoxes();
   When([] { return false; }, {}, "the program to end");
   frame::StartProgram(header, entry);
 }
 
-std::shared_ptr<bool> QtProgramTest::Session() {
+std::shared_ptr<bool> QtProgram::Session() {
   if (!session_) session_ = std::make_shared<bool>(true);
   return session_;
 }
 
-int QtProgramTest::Run(const frame::ProgramHeader& header, frame::ProgramEntry entry) {
+int QtProgram::Run(const frame::ProgramHeader& header, frame::ProgramEntry entry) {
   const std::shared_ptr<bool> session = Session();
   boxes_.clear();
   WatchBoxes();
@@ -116,8 +116,8 @@ int QtProgramTest::Run(const frame::ProgramHeader& header, frame::ProgramEntry e
   return result;
 }
 
-void QtProgramTest::When(std::function<bool()> ready, std::function<void()> action,
-                         const std::string& what) {
+void QtProgram::When(std::function<bool()> ready, std::function<void()> action,
+                     const std::string& what) {
   const Clock::time_point deadline = Clock::now() + kPatience;
   auto poll = std::make_shared<std::function<void()>>();
   *poll = [this, alive = Session(), ready = std::move(ready), action = std::move(action), what,
@@ -136,7 +136,7 @@ void QtProgramTest::When(std::function<bool()> ready, std::function<void()> acti
   driver_.After(kPollMilliseconds, [poll] { (*poll)(); });
 }
 
-void QtProgramTest::WatchBoxes() {
+void QtProgram::WatchBoxes() {
   driver_.After(kPollMilliseconds, [this, alive = Session()] {
     if (!*alive) return;
     if (const platform::qt::BoxFacts facts = driver_.Box(); facts.open) {
@@ -147,7 +147,7 @@ void QtProgramTest::WatchBoxes() {
   });
 }
 
-void QtProgramTest::GiveUp(const std::string& what) {
+void QtProgram::GiveUp(const std::string& what) {
   ADD_FAILURE() << "waited in vain for " << what;
   Note("waited in vain for " + what);
   if (session_) *session_ = false;
@@ -155,31 +155,31 @@ void QtProgramTest::GiveUp(const std::string& what) {
   if (const platform::Handle window = MainWindow(); window != 0) platform_.Destroy(window);
 }
 
-void QtProgramTest::OnScreen(std::function<void()> action) {
+void QtProgram::OnScreen(std::function<void()> action) {
   When(
       [this] {
-        frame::WindowEntry* window = frame::FindWindow(window::kMainWindowId);
+        frame::WindowEntry* window = frame::FindWindow(program::kMainWindow);
         return window != nullptr && window->loaded && platform_.IsVisible(window->handle()) &&
                FocusedUnit() != 0;
       },
       std::move(action), "the main window on screen");
 }
 
-platform::Handle QtProgramTest::HandleOf(std::uint32_t unit_id) {
-  frame::WindowEntry* window = frame::FindWindow(window::kMainWindowId);
+platform::Handle QtProgram::HandleOf(std::uint32_t unit_id) {
+  frame::WindowEntry* window = frame::FindWindow(program::kMainWindow);
   if (window == nullptr) return 0;
   frame::UnitEntry* unit = frame::FindUnit(*window, unit_id);
   return unit != nullptr && unit->control ? unit->control->handle() : 0;
 }
 
-platform::Handle QtProgramTest::MainWindow() { return HandleOf(window::kMainWindowUnitId); }
+platform::Handle QtProgram::MainWindow() { return HandleOf(program::kMainWindowUnit); }
 
-std::uint32_t QtProgramTest::FocusedUnit() {
+std::uint32_t QtProgram::FocusedUnit() {
   const frame::UnitRef ref = frame::FindByHandle(platform_.GetFocus());
   return ref.unit != nullptr ? ref.unit->record.id : 0;
 }
 
-std::string QtProgramTest::TextOf(std::uint32_t unit_id) {
+std::string QtProgram::TextOf(std::uint32_t unit_id) {
   return platform::GbkToUtf8(platform_.GetText(HandleOf(unit_id)));
 }
 

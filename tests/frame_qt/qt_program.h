@@ -10,18 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_header.h"
+#include "frame/process/program_header.h"
 #include "platform/platform.h"
 #include "platform/qt/test_driver.h"
 #include "tests/support/sim_program.h"
 
 namespace testing_support {
 
-class QtProgramTest : public ::testing::Test {
- protected:
-  QtProgramTest();
-  void SetUp() override;
-  void TearDown() override;
+class QtProgram {
+ public:
+  QtProgram();
+  // Around each test.
+  void Begin();
+  void End();
 
   platform::Platform& platform() { return platform_; }
   platform::qt::Driver& driver() { return driver_; }
@@ -62,6 +63,13 @@ class QtProgramTest : public ::testing::Test {
   platform::Platform& platform_;
   platform::qt::Driver& driver_;
   std::shared_ptr<bool> session_;
+};
+
+class QtProgramTest : public ::testing::Test, public QtProgram {
+ protected:
+  using QtProgram::Run;  // not the test's own
+  void SetUp() override { Begin(); }
+  void TearDown() override { End(); }
 };
 
 // For death tests: a line on standard error, which the parent process reads.

@@ -1,7 +1,6 @@
 // The main window on the Qt backend: its place and outer size, its frame and title.
 #include "tests/frame_qt/qt_program.h"
 #include "tests/support/bound_program.h"
-#include "window/identifiers.h"
 
 namespace {
 

@@ -8,12 +8,13 @@
 #include <cstdlib>
 #include <random>
 
-#include "frame/services.h"
+#include "frame/process/services.h"
 #include "platform/platform.h"
 #include "program/header.h"
+#include "program/identifiers.h"
 #include "program/routines.h"
+#include "tests/support/rows.h"
 #include "tests/support/sim_program.h"
-#include "window/identifiers.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ using platform::sim::Input;
 using testing_support::Gbk;
 
 struct Row {
+  friend void PrintTo(const Row& row, std::ostream* os) {
+    *os << '"' << row.height << "\" / \"" << row.weight << '"';
+  }
+  const char* name;
   const char* height;  // UTF-8, as typed
   const char* weight;
   const char* shown;
@@ -31,34 +36,34 @@ struct Row {
 // The table of the calculation, with the two mends: 27.9001 to 27.9999 is overweight, and an
 // index that is no number gets no verdict.
 const Row kRows[] = {
-    {"1.75", "60", "19.5918", "正常体重", 2},
-    {"1.70", "70", "24.2215", "你胖了哦", 3},
-    {"1.8", "59.6", "18.3951", "你太瘦了", 1},
-    {"1.75", "85.7", "27.9837", "你胖了哦", 4},
-    {"1.6", "71.6", "27.9687", "你胖了哦", 4},
-    {"1.75", "86", "28.0816", "胖的超标了", 4},
-    {"1.5", "63", "28", "胖的超标了", 4},
-    {"1", "18.4", "18.4", "你太瘦了", 1},
-    {"1", "18.5", "18.5", "正常体重", 2},
-    {"1", "23.9", "23.9", "正常体重", 2},
-    {"1", "24", "24", "你胖了哦", 3},
-    {"1", "27.9", "27.9", "你胖了哦", 3},
-    {"1", "28", "28", "胖的超标了", 4},
-    {"", "", "1.#QNAN", nullptr, 1},
-    {"", "60", "1.#INF", nullptr, 1},
-    {"0", "-60", "-1.#INF", nullptr, 1},
-    {"abc", "60", "1.#INF", nullptr, 1},
-    {"-1.7", "60", "20.7612", "正常体重", 2},
-    {"1.75", "-60", "-19.5918", "你太瘦了", 1},
-    {"1.75", "-0", "0", "你太瘦了", 1},
-    {"1.75", "60kg", "19.5918", "正常体重", 2},
-    {"1,75", "60", "60", "胖的超标了", 4},
-    {"1.75", "６０", "19.5918", "正常体重", 2},
-    {"175", "60", "0.00195918", "你太瘦了", 1},
-    {"0.01", "600", "6e+006", "胖的超标了", 4},
-    {"1e-9", "60", "6e+019", "胖的超标了", 4},
-    {"1e-9", "1e21", "1.#INF", nullptr, 1},
-    {"2", "1e-4", "2.5e-005", "你太瘦了", 1},
+    {"normal weight", "1.75", "60", "19.5918", "正常体重", 2},
+    {"overweight", "1.70", "70", "24.2215", "你胖了哦", 3},
+    {"too thin", "1.8", "59.6", "18.3951", "你太瘦了", 1},
+    {"27.98 is still overweight", "1.75", "85.7", "27.9837", "你胖了哦", 4},
+    {"27.97 is still overweight", "1.6", "71.6", "27.9687", "你胖了哦", 4},
+    {"obese", "1.75", "86", "28.0816", "胖的超标了", 4},
+    {"an index of exactly 28", "1.5", "63", "28", "胖的超标了", 4},
+    {"18.4 is too thin", "1", "18.4", "18.4", "你太瘦了", 1},
+    {"18.5 is normal", "1", "18.5", "18.5", "正常体重", 2},
+    {"23.9 is normal", "1", "23.9", "23.9", "正常体重", 2},
+    {"24 is overweight", "1", "24", "24", "你胖了哦", 3},
+    {"27.9 is overweight", "1", "27.9", "27.9", "你胖了哦", 3},
+    {"28 is obese", "1", "28", "28", "胖的超标了", 4},
+    {"empty boxes", "", "", "1.#QNAN", nullptr, 1},
+    {"an empty height", "", "60", "1.#INF", nullptr, 1},
+    {"a zero height and a negative weight", "0", "-60", "-1.#INF", nullptr, 1},
+    {"a height of letters", "abc", "60", "1.#INF", nullptr, 1},
+    {"a negative height", "-1.7", "60", "20.7612", "正常体重", 2},
+    {"a negative weight", "1.75", "-60", "-19.5918", "你太瘦了", 1},
+    {"a negative zero weight", "1.75", "-0", "0", "你太瘦了", 1},
+    {"a unit after the weight", "1.75", "60kg", "19.5918", "正常体重", 2},
+    {"a decimal comma", "1,75", "60", "60", "胖的超标了", 4},
+    {"full width digits", "1.75", "６０", "19.5918", "正常体重", 2},
+    {"centimetres", "175", "60", "0.00195918", "你太瘦了", 1},
+    {"an index in the millions", "0.01", "600", "6e+006", "胖的超标了", 4},
+    {"an index with two exponent digits", "1e-9", "60", "6e+019", "胖的超标了", 4},
+    {"an index beyond the largest single", "1e-9", "1e21", "1.#INF", nullptr, 1},
+    {"a tiny index", "2", "1e-4", "2.5e-005", "你太瘦了", 1},
 };
 
 // Every command call of the handler, by the type codes of its arguments.
@@ -92,20 +97,20 @@ class Calculate : public testing_support::SimTest {
 
   // Types the two texts, clicks 计算, and notes what it sees; `check` runs after the click.
   void Click(const std::string& height, const std::string& weight, std::function<void()> check) {
-    sim().Queue(Input::Type(HandleOf(window::kEditBox1), height));
-    sim().Queue(Input::Type(HandleOf(window::kEditBox2), weight));
+    sim().Queue(Input::Type(HandleOf(program::编辑框1), height));
+    sim().Queue(Input::Type(HandleOf(program::编辑框2), weight));
     sim().Queue(Input::Call([this] {
       trace_before_click_ = sim().trace.size();
       boxes_before_click_ = sim().boxes.size();
       blocks_before_click_ = sim().heap.Outstanding();
       Calls().clear();
     }));
-    sim().Queue(Input::Click(HandleOf(window::kButton1)));
+    sim().Queue(Input::Click(HandleOf(program::按钮1)));
     sim().Queue(Input::Call(std::move(check)));
   }
 
   int ReadsOfIndexSinceClick() {
-    const std::string read = "get-text " + platform::sim::HandleName(HandleOf(window::kEditBox3));
+    const std::string read = "get-text " + platform::sim::HandleName(HandleOf(program::编辑框3));
     return static_cast<int>(std::count(sim().trace.begin() + static_cast<long>(trace_before_click_),
                                        sim().trace.end(), read));
   }
@@ -115,42 +120,42 @@ class Calculate : public testing_support::SimTest {
   std::size_t blocks_before_click_ = 0;
 };
 
-TEST_F(Calculate, TheTableOfIndicesAndVerdicts) {
-  for (const Row& row : kRows) {
-    SCOPED_TRACE(std::string(row.height) + " / " + row.weight);
-    TearDown();
-    SetUp();
-    During([&] {
-      Click(Gbk(row.height), Gbk(row.weight), [&] {
-        EXPECT_EQ(ReadsOfIndexSinceClick(), row.reads);  // before this test's own read
-        EXPECT_EQ(sim().GetText(HandleOf(window::kEditBox3)), row.shown);
-        if (row.verdict == nullptr) {
-          EXPECT_EQ(sim().boxes.size(), boxes_before_click_);
-        } else {
-          ASSERT_EQ(sim().boxes.size(), boxes_before_click_ + 1);
-          const platform::sim::BoxRecord& box = sim().boxes.back();
-          EXPECT_EQ(box.text, Gbk(row.verdict));
-          EXPECT_EQ(box.caption, Gbk("信息："));
-          EXPECT_EQ(box.flags, platform::box::kTaskModal);  // one OK button, no icon
-          EXPECT_EQ(box.owner, 0u);
-          EXPECT_TRUE(std::find(box.disabled.begin(), box.disabled.end(),
-                                HandleOf(window::kMainWindowUnitId)) != box.disabled.end());
-        }
-        EXPECT_EQ(sim().heap.Outstanding(), blocks_before_click_);
-      });
-      sim().Queue(Input::Key(platform::key::kEscape));
+class IndicesAndVerdicts : public Calculate, public ::testing::WithParamInterface<Row> {};
+
+TEST_P(IndicesAndVerdicts, ShowTheIndexAndTheVerdictOnIt) {
+  const Row& row = GetParam();
+  During([&] {
+    Click(Gbk(row.height), Gbk(row.weight), [&] {
+      EXPECT_EQ(ReadsOfIndexSinceClick(), row.reads);  // before this test's own read
+      EXPECT_EQ(sim().GetText(HandleOf(program::编辑框3)), row.shown);
+      if (row.verdict == nullptr) {
+        EXPECT_EQ(sim().boxes.size(), boxes_before_click_);
+      } else {
+        ASSERT_EQ(sim().boxes.size(), boxes_before_click_ + 1);
+        const platform::sim::BoxRecord& box = sim().boxes.back();
+        EXPECT_EQ(box.text, Gbk(row.verdict));
+        EXPECT_EQ(box.caption, Gbk("信息："));
+        EXPECT_EQ(box.flags, platform::box::kTaskModal);  // one OK button, no icon
+        EXPECT_EQ(box.owner, 0u);
+        EXPECT_TRUE(std::find(box.disabled.begin(), box.disabled.end(),
+                              HandleOf(program::kMainWindowUnit)) != box.disabled.end());
+      }
+      EXPECT_EQ(sim().heap.Outstanding(), blocks_before_click_);
     });
-    ASSERT_EQ(Run(program::Header(), &program::Entry), 0);
-  }
+    sim().Queue(Input::Key(platform::key::kEscape));
+  });
+  ASSERT_EQ(Run(program::Header(), &program::Entry), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(OfTheTable, IndicesAndVerdicts, ::testing::ValuesIn(kRows),
+                         testing_support::RowName());
 
 TEST_F(Calculate, TheCommandsGetTheirArgumentsAsTypedValues) {
   const std::vector<std::uint32_t> text = {0x80000004};
   During([&] {
     Click("1.70", "70", [&] {  // overweight: three read-backs, then the box
       const std::vector<std::vector<std::uint32_t>> expected = {
-          text, text, {0x80000601}, {0x80000501}, text, text, text,
-          {0x80000004, 0x80000301, 0, 0}};
+          text, text, {0x80000601}, {0x80000501}, text, text, text, {0x80000004, 0x80000301, 0, 0}};
       EXPECT_EQ(Calls(), expected);
     });
     sim().Queue(Input::Key(platform::key::kEscape));
@@ -161,15 +166,15 @@ TEST_F(Calculate, TheCommandsGetTheirArgumentsAsTypedValues) {
 TEST_F(Calculate, TheWindowTakesNoInputWhileTheVerdictIsOpenAndTheNextClickWorks) {
   During([&] {
     platform::sim::BoxAnswer answer;
-    answer.while_open = {Input::Click(HandleOf(window::kButton1)),
-                         Input::Type(HandleOf(window::kEditBox1), "9"),
+    answer.while_open = {Input::Click(HandleOf(program::按钮1)),
+                         Input::Type(HandleOf(program::编辑框1), "9"),
                          Input::Key(platform::key::kEscape)};
     sim().AnswerNextBox(answer);
     Click("1.75", "60", [&] {
       EXPECT_EQ(sim().boxes.size(), 1u);  // the click on the disabled window started nothing
-      EXPECT_EQ(sim().GetText(HandleOf(window::kEditBox1)), "1.75");
+      EXPECT_EQ(sim().GetText(HandleOf(program::编辑框1)), "1.75");
     });
-    sim().Queue(Input::Click(HandleOf(window::kButton1)));
+    sim().Queue(Input::Click(HandleOf(program::按钮1)));
     sim().Queue(Input::Call([&] { EXPECT_EQ(sim().boxes.size(), 2u); }));
     sim().Queue(Input::Key(platform::key::kEscape));
   });
@@ -191,9 +196,12 @@ float ReadBack(const std::string& gbk) {
     }
     if (i + 1 == gbk.size()) break;
     const auto d = static_cast<unsigned char>(gbk[++i]);
-    if (c == 0xA3 && d >= 0xA1) ascii += static_cast<char>(d - 0x80);
-    else if (c == 0xA1 && d == 0xA1) ascii += ' ';
-    else ascii += "\x01";  // no character of a number
+    if (c == 0xA3 && d >= 0xA1)
+      ascii += static_cast<char>(d - 0x80);
+    else if (c == 0xA1 && d == 0xA1)
+      ascii += ' ';
+    else
+      ascii += "\x01";  // no character of a number
   }
   return static_cast<float>(std::strtod(ascii.c_str(), nullptr));
 }
@@ -202,8 +210,8 @@ float ReadBack(const std::string& gbk) {
 double SixDigits(float x) {
   const auto field = static_cast<int>((std::bit_cast<std::uint32_t>(x) >> 23) & 0xFF);
   const auto e = static_cast<std::int8_t>(static_cast<std::uint8_t>(field - 127));
-  long k = static_cast<long>(static_cast<long double>(e) *
-                             static_cast<long double>(0.3010299956639812));
+  long k =
+      static_cast<long>(static_cast<long double>(e) * static_cast<long double>(0.3010299956639812));
   char power[32];
   std::snprintf(power, sizeof power, "1e%ld", std::labs(k));
   double d = std::strtod(power, nullptr);
@@ -288,9 +296,11 @@ const char* Verdict(const std::string& shown) {
 
 // A text a person might type into a four-byte box.
 std::string TypedText(std::mt19937& random) {
-  static const std::vector<std::string> pieces = {
-      "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "-", "+", "e", " ", "k", "g", "E",
-      "\xA3\xB0", "\xA3\xB1", "\xA3\xB5", "\xA3\xB9", "\xA3\xAE"};  // ０ １ ５ ９ ．
+  static const std::vector<std::string> pieces =
+      {
+          "0", "1", "2",        "3",        "4",        "5",        "6",       "7",
+          "8", "9", ".",        "-",        "+",        "e",        " ",       "k",
+          "g", "E", "\xA3\xB0", "\xA3\xB1", "\xA3\xB5", "\xA3\xB9", "\xA3\xAE"};  // ０ １ ５ ９ ．
   std::string text;
   const int length = static_cast<int>(random() % 5);
   for (int i = 0; i < length; ++i) {
@@ -305,10 +315,10 @@ TEST_F(Calculate, AgreesWithTheStepsComputedIndependentlyOnTypedTexts) {
   std::mt19937 random(20261222);
   int checked = 0;
   During([&] {
-    const platform::Handle box1 = HandleOf(window::kEditBox1);
-    const platform::Handle box2 = HandleOf(window::kEditBox2);
-    const platform::Handle box3 = HandleOf(window::kEditBox3);
-    const platform::Handle button = HandleOf(window::kButton1);
+    const platform::Handle box1 = HandleOf(program::编辑框1);
+    const platform::Handle box2 = HandleOf(program::编辑框2);
+    const platform::Handle box3 = HandleOf(program::编辑框3);
+    const platform::Handle button = HandleOf(program::按钮1);
     for (int i = 0; i < 200000; ++i) {
       const std::string height = TypedText(random), weight = TypedText(random);
       sim().SetText(box1, height);

@@ -1,95 +1,109 @@
-# Installs the resources into a scratch prefix and checks what a desktop would find there: the
-# icon files at their sizes, a well-formed desktop entry, and metadata that names both.
-#   cmake -DBUILD_DIR=... -DSCRATCH=... [-DAPPSTREAMCLI=...] -P check_install.cmake
+# Installs the resources into a scratch prefix and checks what a desktop and Debian find there:
+# the desktop entry, the metadata and the manual page pass their validators without a message,
+# the files a desktop looks up are named after the application id and name each other, the icons
+# are PNGs at their folder's size, and the version is the build's.
+#   cmake -DBUILD_DIR=... -DSCRATCH=... -DAPP_ID=... -DVERSION=... -DICON_SIZES=16;32;...
+#         -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${SCRATCH})
-set(prefix ${SCRATCH}/usr)
 execute_process(
-  COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component resources
+  COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${SCRATCH}/usr --component resources
   RESULT_VARIABLE result OUTPUT_QUIET)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "install failed: ${result}")
 endif()
-set(share ${prefix}/share)
+set(share ${SCRATCH}/usr/share)
 
-# --- The desktop entry ------------------------------------------------------------------------
-set(desktop ${share}/applications/bmi.desktop)
-if(NOT EXISTS ${desktop})
-  message(FATAL_ERROR "no desktop entry at ${desktop}")
-endif()
-file(STRINGS ${desktop} lines ENCODING UTF-8)
-list(GET lines 0 first)
-if(NOT first STREQUAL "[Desktop Entry]")
-  message(FATAL_ERROR "the desktop entry must start with its group header, not '${first}'")
-endif()
-set(keys "")
-foreach(line IN LISTS lines)
-  if(line MATCHES "^#" OR line MATCHES "^\\[Desktop Entry\\]$")
-    continue()
+# A validator that must say nothing, or only a line that matches `success`.
+function(expect_silent what success)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  string(STRIP "${out}" out)
+  if(NOT result EQUAL 0 OR NOT (out STREQUAL "" OR (success AND out MATCHES "^${success}$")))
+    message(FATAL_ERROR "${what} (status ${result}):\n${out}")
   endif()
-  if(NOT line MATCHES "^([A-Za-z0-9-]+)(\\[[A-Za-z_@.]+\\])?=(.*)$")
-    message(FATAL_ERROR "not a key=value line: '${line}'")
+  message(STATUS "${what}: silent")
+endfunction()
+
+function(read_file path variable)
+  if(NOT EXISTS ${path})
+    message(FATAL_ERROR "${path} is not installed")
   endif()
-  set(key "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
-  if(key IN_LIST keys)
-    message(FATAL_ERROR "key ${key} given twice")
-  endif()
-  list(APPEND keys "${key}")
-  set(entry_${key} "${CMAKE_MATCH_3}")
-endforeach()
-foreach(key Type Name Exec Icon Categories)
-  if(NOT DEFINED entry_${key})
+  file(READ ${path} content)
+  set(${variable} "${content}" PARENT_SCOPE)
+endfunction()
+
+# The entry's value of `key`.
+function(entry_value entry key variable)
+  if(NOT entry MATCHES "\n${key}=([^\n]*)")
     message(FATAL_ERROR "the desktop entry has no ${key}")
   endif()
-endforeach()
-if(NOT entry_Type STREQUAL "Application")
-  message(FATAL_ERROR "Type is '${entry_Type}'")
-endif()
-if(NOT entry_Categories MATCHES "(^|;)Utility;" OR NOT entry_Categories MATCHES ";$")
-  message(FATAL_ERROR "Categories '${entry_Categories}' lack the main category or the final ';'")
+  set(${variable} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
+# --- The desktop entry ----------------------------------------------------------------------
+set(desktop ${share}/applications/${APP_ID}.desktop)
+read_file(${desktop} entry)
+expect_silent("desktop-file-validate" "" desktop-file-validate ${desktop})
+entry_value("${entry}" Icon icon)
+entry_value("${entry}" StartupWMClass window_class)
+entry_value("${entry}" Exec exec)
+if(NOT icon STREQUAL APP_ID OR NOT window_class STREQUAL APP_ID)
+  message(FATAL_ERROR "Icon '${icon}' and StartupWMClass '${window_class}' must be ${APP_ID}")
 endif()
 
-# --- The icons, named as the entry says, each at the size of its folder -------------------------
-set(sizes 16 32 48)
-set(hex_sizes 00000010 00000020 00000030)
-foreach(size hex IN ZIP_LISTS sizes hex_sizes)
-  set(png ${share}/icons/hicolor/${size}x${size}/apps/${entry_Icon}.png)
+# --- The icons the entry names, each at the size of its folder --------------------------------
+foreach(size IN LISTS ICON_SIZES)
+  set(png ${share}/icons/hicolor/${size}x${size}/apps/${icon}.png)
   if(NOT EXISTS ${png})
     message(FATAL_ERROR "no icon at ${png}")
   endif()
-  # The signature, then the IHDR chunk's length, type, width and height.
+  # The signature and the IHDR chunk's length and type, then its width and height.
   file(READ ${png} head LIMIT 24 HEX)
-  if(NOT head STREQUAL "89504e470d0a1a0a0000000d49484452${hex}${hex}")
+  string(SUBSTRING "${head}" 32 8 width)
+  string(SUBSTRING "${head}" 40 8 height)
+  math(EXPR width "0x${width}")
+  math(EXPR height "0x${height}")
+  if(NOT head MATCHES "^89504e470d0a1a0a0000000d49484452" OR NOT width EQUAL size
+     OR NOT height EQUAL size)
     message(FATAL_ERROR "${png} is not a ${size}x${size} PNG: ${head}")
   endif()
 endforeach()
 
-# --- The metadata names the entry and the program that Exec starts -------------------------------
-set(metainfo ${share}/metainfo/bmi.metainfo.xml)
-if(NOT EXISTS ${metainfo})
-  message(FATAL_ERROR "no metadata at ${metainfo}")
-endif()
-file(READ ${metainfo} xml)
+# --- The metadata: its id, the entry it launches, the program Exec starts, the version --------
+set(metainfo ${share}/metainfo/${APP_ID}.metainfo.xml)
+read_file(${metainfo} xml)
+# Its one line starts with a check mark, or a "?" where the locale has none.
+expect_silent("appstreamcli validate --pedantic --no-net" "[^\n]* Validation was successful\\."
+              appstreamcli validate --pedantic --no-net ${metainfo})
+string(REGEX MATCH "<id>([^<]*)</id>" _ "${xml}")
+set(id "${CMAKE_MATCH_1}")
 string(REGEX MATCH "<launchable type=\"desktop-id\">([^<]*)</launchable>" _ "${xml}")
-if(NOT CMAKE_MATCH_1 STREQUAL "bmi.desktop")
-  message(FATAL_ERROR "launchable '${CMAKE_MATCH_1}' is not the installed entry bmi.desktop")
-endif()
+set(launchable "${CMAKE_MATCH_1}")
 string(REGEX MATCH "<binary>([^<]*)</binary>" _ "${xml}")
 set(binary "${CMAKE_MATCH_1}")
-string(REGEX MATCH "^[^ ]+" program "${entry_Exec}")
-if(NOT binary STREQUAL program)
-  message(FATAL_ERROR "provides/binary '${binary}' is not what Exec starts, '${program}'")
+string(REGEX MATCH "<release version=\"([^\"]*)\"" _ "${xml}")
+set(release "${CMAKE_MATCH_1}")
+string(REGEX MATCH "^[^ ]+" program "${exec}")
+if(NOT id STREQUAL APP_ID OR NOT launchable STREQUAL "${APP_ID}.desktop"
+   OR NOT binary STREQUAL program OR NOT release STREQUAL VERSION)
+  message(FATAL_ERROR "the metadata's id '${id}', launchable '${launchable}', binary '${binary}' "
+                      "and release '${release}' must be ${APP_ID}, ${APP_ID}.desktop, the "
+                      "program Exec starts ('${program}') and ${VERSION}")
 endif()
 
-if(APPSTREAMCLI)
-  # The one finding accepted: the id is the program's plain name, not a reverse domain name.
-  execute_process(
-    COMMAND ${APPSTREAMCLI} validate-tree --no-net --pedantic
-            --override=cid-desktopapp-is-not-rdns=info ${SCRATCH}
-    RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "appstreamcli validate-tree failed:\n${report}")
-  endif()
-  message(STATUS "${report}")
+# --- The manual page and the package's documents ----------------------------------------------
+set(man ${share}/man/man1/bmi.1.gz)
+if(NOT EXISTS ${man})
+  message(FATAL_ERROR "${man} is not installed")
 endif()
-message(STATUS "resources install correctly under ${prefix}")
+expect_silent("groff -man -ww -z" "" gzip -dc ${man} COMMAND groff -man -ww -z)
+execute_process(COMMAND gzip -dc ${man} OUTPUT_VARIABLE page)
+if(NOT page MATCHES "\n\\.TH BMI 1 [^\n]* \"bmi ${VERSION}\"")
+  message(FATAL_ERROR "the manual page does not carry the version ${VERSION}")
+endif()
+read_file(${share}/doc/bmi/copyright copyright)
+execute_process(COMMAND gzip -dc ${share}/doc/bmi/changelog.gz OUTPUT_VARIABLE changelog)
+if(NOT changelog MATCHES "^bmi \\(${VERSION}\\) ")
+  message(FATAL_ERROR "the changelog does not start with version ${VERSION}")
+endif()
+message(STATUS "resources install correctly under ${SCRATCH}/usr")

@@ -1,5 +1,6 @@
-// The program's icon as a person would judge it: three sizes of one 16-colour picture, a teal
-// window in a darker frame, crossed by white diagonal stripes, on a light grey patterned ground.
+// The program's icon as a person would judge it: one 16-colour picture at every size the
+// desktop gets, a teal window in a darker frame, crossed by white diagonal stripes, on a light
+// grey patterned ground.
 #include "resources/default_icon.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,11 +48,15 @@ struct Box {
   bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
+// The picture at each size the desktop gets; 16, 32 and 48 px are the icon group's own images.
 class IconImageTest : public testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     ASSERT_EQ(program::DefaultIcon().size(), 3u);
-    image_ = program::DefaultIcon()[static_cast<std::size_t>(GetParam())];
+    const int size = GetParam();
+    image_ = size <= 48 ? program::DefaultIcon()[static_cast<std::size_t>(size / 16 - 1)]
+                        : program::DrawIcon(size, pixels_);
+    ASSERT_EQ(image_.width, size);
     ASSERT_NE(image_.palette, nullptr);
     ASSERT_NE(image_.pixels, nullptr);
   }
@@ -71,11 +77,12 @@ class IconImageTest : public testing::TestWithParam<int> {
     return box;
   }
   IconImage image_;
+  std::vector<std::uint8_t> pixels_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Sizes, IconImageTest, testing::Values(0, 1, 2),
+INSTANTIATE_TEST_SUITE_P(Sizes, IconImageTest, testing::Values(16, 32, 48, 64, 128, 256),
                          [](const testing::TestParamInfo<int>& row) {
-                           return "px" + std::to_string(16 * (row.param + 1));
+                           return "px" + std::to_string(row.param);
                          });
 
 TEST(DefaultIcon, HoldsSquareImagesOf16_32And48PixelsInStaticStorage) {
@@ -88,6 +95,18 @@ TEST(DefaultIcon, HoldsSquareImagesOf16_32And48PixelsInStaticStorage) {
   // The frame keeps the pointers for the whole run.
   EXPECT_EQ(program::DefaultIcon().data(), icon.data());
   EXPECT_EQ(program::DefaultIcon()[0].pixels, icon[0].pixels);
+}
+
+TEST(DrawIcon, DrawsTheIconGroupsImagesAtTheirSizes) {
+  std::vector<std::uint8_t> pixels;
+  for (const IconImage& image : program::DefaultIcon()) {
+    const IconImage drawn = program::DrawIcon(image.width, pixels);
+    ASSERT_EQ(drawn.width, image.width);
+    ASSERT_EQ(drawn.height, image.height);
+    EXPECT_EQ(drawn.palette, image.palette);
+    const auto count = static_cast<std::size_t>(image.width * image.height);
+    EXPECT_TRUE(std::equal(drawn.pixels, drawn.pixels + count, image.pixels)) << image.width;
+  }
 }
 
 TEST_P(IconImageTest, UsesOnlyTheSixteenPaletteEntriesWithoutAlphaBits) {

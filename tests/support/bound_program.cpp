@@ -5,10 +5,11 @@
 #include <map>
 #include <string>
 
-#include "frame/application.h"
+#include "frame/process/application.h"
+#include "program/identifiers.h"
+#include "program/main_window_tables.h"
 #include "tests/support/sim_program.h"
-#include "tools/main_window_tables.h"
-#include "window/identifiers.h"
+#include "window/control_types.h"
 #include "window/window_data_writer.h"
 
 namespace testing_support {
@@ -21,11 +22,11 @@ constexpr std::array<std::int32_t, 11> kWindowEvents = {0, 1, 2, 3, 4, 5, 6, 8, 
 constexpr std::array<std::int32_t, 3> kControlEvents = {0, -7, -8};
 
 std::string UnitName(std::uint32_t id) {
-  static const std::map<std::uint32_t, std::string> names = {{window::kMainWindowUnitId, "window"},
-                                                             {window::kEditBox1, "编辑框1"},
-                                                             {window::kEditBox2, "编辑框2"},
-                                                             {window::kEditBox3, "编辑框3"},
-                                                             {window::kButton1, "按钮1"}};
+  static const std::map<std::uint32_t, std::string> names = {{program::kMainWindowUnit, "window"},
+                                                             {program::编辑框1, "编辑框1"},
+                                                             {program::编辑框2, "编辑框2"},
+                                                             {program::编辑框3, "编辑框3"},
+                                                             {program::按钮1, "按钮1"}};
   auto it = names.find(id);
   return it == names.end() ? std::to_string(id) : it->second;
 }
@@ -34,7 +35,7 @@ std::string EventName(std::int32_t offset, std::uint32_t unit) {
   switch (offset - (offset >= kControlBase - 10 ? kControlBase : kWindowBase)) {
     case 0:
       if (offset < kControlBase - 10) return "Created";
-      return unit == window::kButton1 ? "Clicked" : "ContentChanged";
+      return unit == program::按钮1 ? "Clicked" : "ContentChanged";
     case 1:
       return "CanClose";
     case 2:
@@ -74,7 +75,7 @@ constexpr frame::HandlerEntry kHandlers[] = {
     {193, &Record<193>}, {192, &Record<192>}};
 
 std::vector<std::uint8_t> BoundBlock() {
-  window::WindowDescription description = window::MainWindowDescription();
+  window::WindowDescription description = program::MainWindowDescription();
   for (window::UnitRecord& unit : description.units) {
     unit.bindings.clear();
     if (unit.type == window::kTypeWindow) {

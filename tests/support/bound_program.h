@@ -2,7 +2,7 @@
 // controls to a routine that logs "<event> <unit>", so tests can read the order of events.
 #pragma once
 
-#include "frame/program_header.h"
+#include "frame/process/program_header.h"
 
 namespace testing_support {
 

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "frame/window_table.h"
+#include "frame/windows/window_table.h"
+#include "program/identifiers.h"
 #include "tests/support/property_calls.h"
 #include "window/control.h"
 #include "window/edit_box_properties.h"
-#include "window/identifiers.h"
 
 namespace platform {
 // Readable failures for the style comparisons.
@@ -35,11 +35,12 @@ void PrintTo(const Rect& r, std::ostream* os) {
 namespace testing_support {
 namespace {
 
-using P = window::EditBoxProperty;
+// An edit box property by its name.
+consteval std::int32_t E(std::string_view name) { return window::kEditBoxTable.Number(name); }
 using platform::EditStyle;
 using platform::HorizontalAlignment;
 
-constexpr std::uint32_t kBox = window::kEditBox2;
+constexpr std::uint32_t kBox = program::编辑框2;
 constexpr int kStoredHeight = 25;
 
 // A value as written or as expected back: a number, a text (null allowed) or a byte string.
@@ -53,37 +54,35 @@ Value N(std::int32_t n) { return {Value::Kind::kNumber, n, nullptr, {}}; }
 Value T(const char* text) { return {Value::Kind::kText, 0, text, {}}; }
 Value B(std::string bytes) { return {Value::Kind::kBytes, 0, nullptr, std::move(bytes)}; }
 
-std::int32_t Id(P property) { return static_cast<std::int32_t>(property); }
-
-void Write(P property, const Value& v) {
+void Write(std::int32_t property, const Value& v) {
   switch (v.kind) {
     case Value::Kind::kNumber:
-      return WriteNumber(kBox, Id(property), v.number);
+      return WriteNumber(kBox, property, v.number);
     case Value::Kind::kText:
-      return WriteText(kBox, Id(property), v.text);
+      return WriteText(kBox, property, v.text);
     case Value::Kind::kBytes:
-      return WriteBytes(kBox, Id(property), v.bytes);
+      return WriteBytes(kBox, property, v.bytes);
   }
 }
 
-void ExpectRead(P property, const Value& v) {
+void ExpectRead(std::int32_t property, const Value& v) {
   switch (v.kind) {
     case Value::Kind::kNumber:
-      EXPECT_EQ(ReadNumber(kBox, Id(property)), v.number);
+      EXPECT_EQ(ReadNumber(kBox, property), v.number);
       return;
     case Value::Kind::kText:
-      EXPECT_EQ(ReadText(kBox, Id(property)),
+      EXPECT_EQ(ReadText(kBox, property),
                 v.text != nullptr ? std::optional<std::string>(v.text) : std::nullopt);
       return;
     case Value::Kind::kBytes:
-      EXPECT_EQ(ReadBytes(kBox, Id(property)),
+      EXPECT_EQ(ReadBytes(kBox, property),
                 v.bytes.empty() ? std::nullopt : std::optional<std::string>(v.bytes));
       return;
   }
 }
 
 platform::Handle Handle(std::uint32_t unit_id) {
-  frame::WindowEntry* window = frame::FindWindow(window::kMainWindowId);
+  frame::WindowEntry* window = frame::FindWindow(program::kMainWindow);
   frame::UnitEntry* unit = window != nullptr ? frame::FindUnit(*window, unit_id) : nullptr;
   return unit != nullptr && unit->control ? unit->control->handle() : 0;
 }
@@ -115,7 +114,7 @@ platform::Font BoldPlatformFont() {
 
 struct StyleRow {
   const char* name;
-  P property;
+  std::int32_t property;
   Value written;
   Value read_back;
   std::function<void(EditStyle&)> change;  // what the write does to the box's style
@@ -126,70 +125,71 @@ std::vector<StyleRow> StyleRows() {
   const platform::Color window_text = platform.SystemColor(platform::SystemColorIndex::kWindowText);
   auto none = [](EditStyle&) {};
   return {
-      {"border none", P::kBorder, N(0), N(0), [](EditStyle& s) { s.border = 0; }},
-      {"border above 5 clamped", P::kBorder, N(9), N(5), [](EditStyle& s) { s.border = 5; }},
-      {"border below 0 clamped", P::kBorder, N(-3), N(0), [](EditStyle& s) { s.border = 0; }},
-      {"text colour", P::kTextColor, N(0x000000FF), N(0x000000FF),
+      {"border none", E("Border"), N(0), N(0), [](EditStyle& s) { s.border = 0; }},
+      {"border above 5 clamped", E("Border"), N(9), N(5), [](EditStyle& s) { s.border = 5; }},
+      {"border below 0 clamped", E("Border"), N(-3), N(0), [](EditStyle& s) { s.border = 0; }},
+      {"text colour", E("TextColor"), N(0x000000FF), N(0x000000FF),
        [](EditStyle& s) { s.text_color = 0x0000FF; }},
-      {"text colour system default", P::kTextColor, N(static_cast<std::int32_t>(0xFF000000)),
+      {"text colour system default", E("TextColor"), N(static_cast<std::int32_t>(0xFF000000)),
        N(static_cast<std::int32_t>(0xFF000000)), [=](EditStyle& s) { s.text_color = window_text; }},
-      {"back colour", P::kBackColor, N(0x0000FF00), N(0x0000FF00),
+      {"back colour", E("BackColor"), N(0x0000FF00), N(0x0000FF00),
        [](EditStyle& s) { s.back_color = 0x00FF00; }},
-      {"hide selection off", P::kHideSelection, N(0), N(0),
+      {"hide selection off", E("HideSelection"), N(0), N(0),
        [](EditStyle& s) { s.hide_selection = false; }},
-      {"hide selection any non-zero is true", P::kHideSelection, N(7), N(1),
+      {"hide selection any non-zero is true", E("HideSelection"), N(7), N(1),
        [](EditStyle& s) { s.hide_selection = true; }},
-      {"max length", P::kMaxLength, N(2), N(2), [](EditStyle& s) { s.max_bytes = 2; }},
-      {"max length negative counts as 0", P::kMaxLength, N(-5), N(0),
+      {"max length", E("MaxLength"), N(2), N(2), [](EditStyle& s) { s.max_bytes = 2; }},
+      {"max length negative counts as 0", E("MaxLength"), N(-5), N(0),
        [](EditStyle& s) { s.max_bytes = 0; }},
-      {"max length back to 4", P::kMaxLength, N(4), N(4), [](EditStyle& s) { s.max_bytes = 4; }},
-      {"scroll bars clamped, none on a single line", P::kScrollBars, N(7), N(3), none},
-      {"multi-line shows the scroll bars", P::kMultiLine, N(1), N(1),
+      {"max length back to 4", E("MaxLength"), N(4), N(4), [](EditStyle& s) { s.max_bytes = 4; }},
+      {"scroll bars clamped, none on a single line", E("ScrollBars"), N(7), N(3), none},
+      {"multi-line shows the scroll bars", E("MultiLine"), N(1), N(1),
        [](EditStyle& s) {
          s.multi_line = true;
          s.scroll_bars = 3;
        }},
-      {"single line again", P::kMultiLine, N(0), N(0),
+      {"single line again", E("MultiLine"), N(0), N(0),
        [](EditStyle& s) {
          s.multi_line = false;
          s.scroll_bars = 0;
        }},
-      {"scroll bars below 0 clamped", P::kScrollBars, N(-2), N(0), none},
-      {"alignment clamped to right", P::kAlignment, N(5), N(2),
+      {"scroll bars below 0 clamped", E("ScrollBars"), N(-2), N(0), none},
+      {"alignment clamped to right", E("Alignment"), N(5), N(2),
        [](EditStyle& s) { s.alignment = HorizontalAlignment::kRight; }},
-      {"alignment centre", P::kAlignment, N(1), N(1),
+      {"alignment centre", E("Alignment"), N(1), N(1),
        [](EditStyle& s) { s.alignment = HorizontalAlignment::kCenter; }},
-      {"input mode read-only", P::kInputMode, N(1), N(1), [](EditStyle& s) { s.read_only = true; }},
-      {"input mode password", P::kInputMode, N(2), N(2),
+      {"input mode read-only", E("InputMode"), N(1), N(1),
+       [](EditStyle& s) { s.read_only = true; }},
+      {"input mode password", E("InputMode"), N(2), N(2),
        [](EditStyle& s) {
          s.read_only = false;
          s.password = true;
        }},
-      {"input mode clamped to 11, no filter", P::kInputMode, N(20), N(11),
+      {"input mode clamped to 11, no filter", E("InputMode"), N(20), N(11),
        [](EditStyle& s) { s.password = false; }},
-      {"input mode everything", P::kInputMode, N(0), N(0), none},
-      {"password character", P::kPasswordChar, T("#"), T("#"),
+      {"input mode everything", E("InputMode"), N(0), N(0), none},
+      {"password character", E("PasswordChar"), T("#"), T("#"),
        [](EditStyle& s) { s.password_char = '#'; }},
-      {"password character is the first byte", P::kPasswordChar, T("xyz"), T("x"),
+      {"password character is the first byte", E("PasswordChar"), T("xyz"), T("x"),
        [](EditStyle& s) { s.password_char = 'x'; }},
-      {"password character null", P::kPasswordChar, T(nullptr), T(nullptr),
+      {"password character null", E("PasswordChar"), T(nullptr), T(nullptr),
        [](EditStyle& s) { s.password_char = '\0'; }},
-      {"password character back to *", P::kPasswordChar, T("*"), T("*"),
+      {"password character back to *", E("PasswordChar"), T("*"), T("*"),
        [](EditStyle& s) { s.password_char = '*'; }},
-      {"case conversion upper", P::kCaseConversion, N(2), N(2),
+      {"case conversion upper", E("CaseConversion"), N(2), N(2),
        [](EditStyle& s) { s.case_conversion = 2; }},
-      {"case conversion clamped", P::kCaseConversion, N(9), N(2), none},
-      {"case conversion below 0 clamped", P::kCaseConversion, N(-1), N(0),
+      {"case conversion clamped", E("CaseConversion"), N(9), N(2), none},
+      {"case conversion below 0 clamped", E("CaseConversion"), N(-1), N(0),
        [](EditStyle& s) { s.case_conversion = 0; }},
-      {"spin button clamped", P::kSpinButton, N(5), N(2), none},
-      {"spin minimum", P::kSpinMin, N(-10), N(-10), none},
-      {"spin maximum", P::kSpinMax, N(50), N(50), none},
-      {"bind source", P::kBindSource, T("src"), T("src"), none},
-      {"bind field", P::kBindField, T("field"), T("field"), none},
-      {"bind field emptied", P::kBindField, T(nullptr), T(nullptr), none},
-      {"font", P::kFont, B(BoldFont()), B(BoldFont()),
+      {"spin button clamped", E("SpinButton"), N(5), N(2), none},
+      {"spin minimum", E("SpinMin"), N(-10), N(-10), none},
+      {"spin maximum", E("SpinMax"), N(50), N(50), none},
+      {"bind source", E("BindSource"), T("src"), T("src"), none},
+      {"bind field", E("BindField"), T("field"), T("field"), none},
+      {"bind field emptied", E("BindField"), T(nullptr), T(nullptr), none},
+      {"font", E("Font"), B(BoldFont()), B(BoldFont()),
        [](EditStyle& s) { s.font = BoldPlatformFont(); }},
-      {"default font again", P::kFont, B(""), B(""), [](EditStyle& s) { s.font = {}; }},
+      {"default font again", E("Font"), B(""), B(""), [](EditStyle& s) { s.font = {}; }},
   };
 }
 
@@ -198,9 +198,9 @@ std::vector<StyleRow> StyleRows() {
 void CheckEditBoxStyleTable(ControlProbe& probe) {
   platform::Platform& platform = platform::Current();
   const platform::Handle box = Handle(kBox);
-  const platform::Handle window = Handle(window::kMainWindowUnitId);
+  const platform::Handle window = Handle(program::kMainWindowUnit);
   ASSERT_NE(box, 0u);
-  WriteText(kBox, Id(P::kContent), "1.7");
+  WriteText(kBox, E("Content"), "1.7");
   platform.SetFocus(box);
 
   for (const StyleRow& row : StyleRows()) {
@@ -222,7 +222,7 @@ void CheckEditBoxStyleTable(ControlProbe& probe) {
 
     // What a restyle must keep.
     platform::Rect expected_geometry = geometry;
-    if (row.property == P::kFont)  // the height rule applies again with the new font
+    if (row.property == E("Font"))  // the height rule applies again with the new font
       expected_geometry.height =
           std::max(kStoredHeight,
                    platform.CharacterHeight(expected.edit.font) + 2 * platform.EdgeThickness());
@@ -239,11 +239,11 @@ namespace {
 
 struct TextRow {
   const char* name;
-  P property;
+  std::int32_t property;
   Value written;
   std::string text;                              // the box's text afterwards
   std::optional<platform::Selection> selection;  // its selection afterwards, where it is defined
-  std::vector<std::pair<P, Value>> reads;
+  std::vector<std::pair<std::int32_t, Value>> reads;
 };
 
 }  // namespace
@@ -254,77 +254,82 @@ void CheckEditBoxTextTable() {
   ASSERT_NE(box, 0u);
   const TextRow rows[] = {
       {"content beyond the limit of 4 is taken whole",
-       P::kContent,
+       E("Content"),
        T("abcdef"),
        "abcdef",
        {},
-       {{P::kContent, T("abcdef")}}},
+       {{E("Content"), T("abcdef")}}},
       {"selection start",
-       P::kSelStart,
+       E("SelStart"),
        N(2),
        "abcdef",
        platform::Selection{2, 0},
-       {{P::kSelStart, N(2)}, {P::kSelLength, N(0)}, {P::kSelText, T(nullptr)}}},
+       {{E("SelStart"), N(2)}, {E("SelLength"), N(0)}, {E("SelText"), T(nullptr)}}},
       {"selection length",
-       P::kSelLength,
+       E("SelLength"),
        N(3),
        "abcdef",
        platform::Selection{2, 3},
-       {{P::kSelLength, N(3)}, {P::kSelText, T("cde")}}},
+       {{E("SelLength"), N(3)}, {E("SelText"), T("cde")}}},
       {"moving the start keeps the length where it fits",
-       P::kSelStart,
+       E("SelStart"),
        N(4),
        "abcdef",
        platform::Selection{4, 2},
-       {{P::kSelText, T("ef")}}},
+       {{E("SelText"), T("ef")}}},
       {"start -1 is after the last character",
-       P::kSelStart,
+       E("SelStart"),
        N(-1),
        "abcdef",
        platform::Selection{6, 0},
-       {{P::kSelStart, N(6)}}},
-      {"start beyond the end", P::kSelStart, N(100), "abcdef", platform::Selection{6, 0}, {}},
-      {"start below -1", P::kSelStart, N(-7), "abcdef", platform::Selection{0, 0}, {}},
+       {{E("SelStart"), N(6)}}},
+      {"start beyond the end", E("SelStart"), N(100), "abcdef", platform::Selection{6, 0}, {}},
+      {"start below -1", E("SelStart"), N(-7), "abcdef", platform::Selection{0, 0}, {}},
       {"length -1 selects everything",
-       P::kSelLength,
+       E("SelLength"),
        N(-1),
        "abcdef",
        platform::Selection{0, 6},
-       {{P::kSelText, T("abcdef")}}},
-      {"length beyond the end", P::kSelLength, N(100), "abcdef", platform::Selection{0, 6}, {}},
+       {{E("SelText"), T("abcdef")}}},
+      {"length beyond the end", E("SelLength"), N(100), "abcdef", platform::Selection{0, 6}, {}},
       {"selected text replaced",
-       P::kSelText,
+       E("SelText"),
        T("XY"),
        "XY",
        platform::Selection{2, 0},
-       {{P::kContent, T("XY")}}},
-      {"selection inside", P::kSelStart, N(1), "XY", platform::Selection{1, 0}, {}},
+       {{E("Content"), T("XY")}}},
+      {"selection inside", E("SelStart"), N(1), "XY", platform::Selection{1, 0}, {}},
       {"of one byte",
-       P::kSelLength,
+       E("SelLength"),
        N(1),
        "XY",
        platform::Selection{1, 1},
-       {{P::kSelText, T("Y")}}},
+       {{E("SelText"), T("Y")}}},
       {"replaced by a GBK character",
-       P::kSelText,
+       E("SelText"),
        T("\xC9\xED"),
        "X\xC9\xED",  // 身
        platform::Selection{3, 0},
-       {{P::kContent, T("X\xC9\xED")}}},
-      {"null inserts nothing", P::kSelText, T(nullptr), "X\xC9\xED", platform::Selection{3, 0}, {}},
+       {{E("Content"), T("X\xC9\xED")}}},
+      {"null inserts nothing",
+       E("SelText"),
+       T(nullptr),
+       "X\xC9\xED",
+       platform::Selection{3, 0},
+       {}},
       {"content null empties the box",
-       P::kContent,
+       E("Content"),
        T(nullptr),
        "",
        {},
-       {{P::kContent, T(nullptr)}, {P::kSelText, T(nullptr)}}},
-      {"content again", P::kContent, T("1.75"), "1.75", {}, {{P::kContent, T("1.75")}}},
+       {{E("Content"), T(nullptr)}, {E("SelText"), T(nullptr)}}},
+      {"content again", E("Content"), T("1.75"), "1.75", {}, {{E("Content"), T("1.75")}}},
       {"content empty text empties the box",
-       P::kContent,
+       E("Content"),
        T(""),
        "",
        {},
-       {{P::kContent, T(nullptr)}}},
+       {{E("Content"), T(nullptr)}}},
   };
   for (const TextRow& row : rows) {
     SCOPED_TRACE(row.name);

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "frame/memory.h"
-#include "frame/property_access.h"
-#include "window/identifiers.h"
+#include "frame/values/memory.h"
+#include "frame/windows/property_access.h"
+#include "program/identifiers.h"
 
 namespace testing_support {
 namespace {
@@ -24,7 +24,7 @@ std::uint32_t Word(const unsigned char* at) {
 }  // namespace
 
 std::uint64_t ReadRaw(std::uint32_t unit, std::int32_t property, std::int32_t element) {
-  return frame::ReadProperty(window::kMainWindowId, unit, property, element);
+  return frame::ReadProperty(program::kMainWindow, unit, property, element);
 }
 
 std::int32_t ReadNumber(std::uint32_t unit, std::int32_t property, std::int32_t element) {
@@ -57,14 +57,14 @@ std::optional<std::string> ReadBytes(std::uint32_t unit, std::int32_t property,
 
 void WriteNumber(std::uint32_t unit, std::int32_t property, std::int32_t value,
                  std::int32_t element) {
-  frame::WriteProperty(window::kMainWindowId, unit, property, element,
+  frame::WriteProperty(program::kMainWindow, unit, property, element,
                        static_cast<std::uint32_t>(value), 0);
 }
 
 void WriteAddress(std::uint32_t unit, std::int32_t property, const void* address,
                   std::int32_t element) {
   const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(address));
-  frame::WriteProperty(window::kMainWindowId, unit, property, element,
+  frame::WriteProperty(program::kMainWindow, unit, property, element,
                        static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(bits >> 32));
 }
 

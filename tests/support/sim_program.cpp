@@ -1,16 +1,18 @@
 // The test program on the in-memory window system.
 #include "tests/support/sim_program.h"
 
-#include "frame/frame_help.h"
-#include "frame/floating_point.h"
-#include "frame/load_window.h"
-#include "frame/message_loop.h"
-#include "frame/start.h"
-#include "frame/window_table.h"
+#include "frame/process/floating_point.h"
+#include "frame/process/frame_help.h"
+#include "frame/process/message_loop.h"
+#include "frame/process/start.h"
+#include "frame/process/value_host.h"
+#include "frame/windows/load_window.h"
+#include "frame/windows/window_table.h"
 #include "platform/common/gbk.h"
 #include "platform/platform.h"
+#include "program/identifiers.h"
+#include "program/main_window_data.h"
 #include "window/control.h"
-#include "window/main_window_data.h"
 
 namespace testing_support {
 namespace {
@@ -28,7 +30,8 @@ void GlobalInit() {
   if (TestHooks().global_init) TestHooks().global_init();
 }
 constexpr unsigned char kConstants[8] = {0, 'c', 'o', 'n', 's', 't', 0, 0};
-constexpr frame::HandlerEntry kHandlers[] = {{0, &Created}, {15, &Clicked}};
+constexpr frame::HandlerEntry kHandlers[] = {{program::kCreatedOffset, &Created},
+                                             {program::kCalculateOffset, &Clicked}};
 
 }  // namespace
 
@@ -58,8 +61,8 @@ const frame::ProgramHeader& TestHeader() {
     h.handlers = kHandlers;
     h.constant_data = kConstants;
     h.constant_size = sizeof kConstants;
-    h.window_data = window::MainWindowData().data();
-    h.window_size = static_cast<std::uint32_t>(window::MainWindowData().size());
+    h.window_data = program::MainWindowData().data();
+    h.window_size = static_cast<std::uint32_t>(program::MainWindowData().size());
     return h;
   }();
   return header;
@@ -70,26 +73,28 @@ int TestEntry() {
   frame::ResetFloatingPoint();
   GlobalInit();
   frame::FrameHelp(frame::help::kRegisterExitRoutine, &ExitRoutine);
-  frame::LoadStartWindow(0x52010001);
+  frame::LoadStartWindow(program::kMainWindow);
   frame::RunMessageLoop();
   return 0;
 }
 
-void SimTest::SetUp() {
+platform::sim::SimPlatform& InstallSim() {
   auto sim = std::make_unique<platform::sim::SimPlatform>();
-  sim_ = sim.get();
+  platform::sim::SimPlatform& installed = *sim;
   platform::Install(std::move(sim));
+  frame::InstallFrameValueHost();  // the values' blocks from the sim's heap before any start
   Log().clear();
   TestHooks() = {};
+  return installed;
 }
 
-void SimTest::TearDown() {
+void UninstallSim() {
   frame::ReleaseWindowTable();
   platform::Uninstall();
   TestHooks() = {};
 }
 
-int SimTest::Run(const frame::ProgramHeader& header, frame::ProgramEntry entry) {
+int RunOnSim(const frame::ProgramHeader& header, frame::ProgramEntry entry) {
   try {
     frame::StartProgram(header, entry);
   } catch (const platform::sim::ProcessExit& exit) {
@@ -97,8 +102,16 @@ int SimTest::Run(const frame::ProgramHeader& header, frame::ProgramEntry entry) 
   }
 }
 
+void SimTest::SetUp() { sim_ = &InstallSim(); }
+
+void SimTest::TearDown() { UninstallSim(); }
+
+int SimTest::Run(const frame::ProgramHeader& header, frame::ProgramEntry entry) {
+  return RunOnSim(header, entry);
+}
+
 platform::Handle SimTest::HandleOf(std::uint32_t unit_id) {
-  frame::WindowEntry* window = frame::FindWindow(0x52010001);
+  frame::WindowEntry* window = frame::FindWindow(program::kMainWindow);
   if (window == nullptr) return 0;
   frame::UnitEntry* unit = frame::FindUnit(*window, unit_id);
   return unit != nullptr && unit->control ? unit->control->handle() : 0;

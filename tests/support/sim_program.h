@@ -2,13 +2,13 @@
 // record what ran, and a way to start the whole program and get its exit code back.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "frame/program_header.h"
+#include "frame/process/program_header.h"
 #include "platform/sim/sim_platform.h"
 
 namespace testing_support {
@@ -38,6 +38,13 @@ const frame::ProgramHeader& TestHeader();
 // The entry of the test program, in the order of the real one.
 int TestEntry();
 
+// A fresh in-memory window system for one test, the frame's host of the values on it, an empty
+// log and no hooks; and its end.
+platform::sim::SimPlatform& InstallSim();
+void UninstallSim();
+// Starts the program on the installed sim and returns its exit code.
+int RunOnSim(const frame::ProgramHeader& header, frame::ProgramEntry entry);
+
 class SimTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -45,7 +52,8 @@ class SimTest : public ::testing::Test {
   platform::sim::SimPlatform& sim() { return *sim_; }
 
   // Starts the program and returns its exit code.
-  int Run(const frame::ProgramHeader& header = TestHeader(), frame::ProgramEntry entry = &TestEntry);
+  int Run(const frame::ProgramHeader& header = TestHeader(),
+          frame::ProgramEntry entry = &TestEntry);
 
   // The handle of a unit of the main window while it is on screen, 0 otherwise.
   platform::Handle HandleOf(std::uint32_t unit_id);
@@ -54,5 +62,9 @@ class SimTest : public ::testing::Test {
 
   platform::sim::SimPlatform* sim_ = nullptr;
 };
+
+// A table of cases on the sim, one run of the program per row (rows.h).
+template <typename Row>
+class SimTableTest : public SimTest, public ::testing::WithParamInterface<Row> {};
 
 }  // namespace testing_support

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,32 +41,32 @@ std::string WindowSample(std::uint32_t version) {
   WindowProperties p;
   p.caption = "cap";
   p.class_name = "cls";
-  return EncodeWindowProperties(p, version);
+  return kWindowTable.Encode(p, version);
 }
 std::string EditBoxSample(std::uint32_t version) {
   EditBoxProperties p;
   p.content = "text";
-  return EncodeEditBoxProperties(p, version);
+  return kEditBoxTable.Encode(p, version);
 }
 std::string LabelSample(std::uint32_t version) {
   LabelProperties p;
   p.font = std::string(60, '\x01');
-  return EncodeLabelProperties(p, version);
+  return kLabelTable.Encode(p, version);
 }
 std::string ButtonSample(std::uint32_t version) {
   ButtonProperties p;
-  return EncodeButtonProperties(p, version);
+  return kButtonTable.Encode(p, version);
 }
 
 const std::vector<RecordType>& Types() {
   static const std::vector<RecordType> types = {
-      {"window", 6, [](std::string_view r) { return DecodeWindowProperties(r).has_value(); },
+      {"window", 6, [](std::string_view r) { return kWindowTable.Decode(r).has_value(); },
        WindowSample},
-      {"EditBox", 2, [](std::string_view r) { return DecodeEditBoxProperties(r).has_value(); },
+      {"EditBox", 2, [](std::string_view r) { return kEditBoxTable.Decode(r).has_value(); },
        EditBoxSample},
-      {"Label", 2, [](std::string_view r) { return DecodeLabelProperties(r).has_value(); },
+      {"Label", 2, [](std::string_view r) { return kLabelTable.Decode(r).has_value(); },
        LabelSample},
-      {"Button", 1, [](std::string_view r) { return DecodeButtonProperties(r).has_value(); },
+      {"Button", 1, [](std::string_view r) { return kButtonTable.Decode(r).has_value(); },
        ButtonSample},
   };
   return types;
@@ -96,60 +97,62 @@ TEST(PropertyRecords, FailWhenTheyEndEarlyAndIgnoreWhatFollows) {
   }
 }
 
+// A value as a program reads it: numbers in decimal, colours in hex, texts and byte strings
+// quoted with their GBK bytes escaped.
+std::string Shown(const PropertyInfo& info, const PropertyValue& value) {
+  char buffer[16];
+  switch (info.kind) {
+    case PropertyKind::kColor:
+      std::snprintf(buffer, sizeof buffer, "0x%08X", static_cast<unsigned>(IntegerOf(value)));
+      return buffer;
+    case PropertyKind::kInteger:
+    case PropertyKind::kChoice:
+    case PropertyKind::kBool:
+      return std::to_string(IntegerOf(value));
+    default: {
+      std::string quoted = "'";
+      for (const char c : StringOf(value)) {
+        const auto byte = static_cast<unsigned char>(c);
+        std::snprintf(buffer, sizeof buffer, byte < 0x80 ? "%c" : "\\x%02X", byte);
+        quoted += buffer;
+      }
+      return quoted + "'";
+    }
+  }
+}
+
+// What an empty record of a type gives, property by property in stored order.
+template <typename R>
+std::string Defaults(const PropertyTable<R>& table) {
+  const std::optional<R> p = table.Decode("");
+  if (!p) return "unreadable";
+  std::string out;
+  for (const PropertyRow<R>& row : table.rows())
+    out += std::string(row.info.name) + "=" + Shown(row.info, row.Get(*p)) + " ";
+  return out;
+}
+
 TEST(PropertyRecords, EmptyRecordsGiveTheDefaultsOfTheTables) {
-  const auto edit = DecodeEditBoxProperties("");
-  ASSERT_TRUE(edit);
-  EXPECT_EQ(edit->content, "");
-  EXPECT_EQ(edit->border, 1);
-  EXPECT_EQ(edit->text_color, 0x00000000u);
-  EXPECT_EQ(edit->back_color, 0x00FFFFFFu);
-  EXPECT_EQ(edit->font, "");
-  EXPECT_TRUE(edit->hide_selection);
-  EXPECT_EQ(edit->max_length, 0);
-  EXPECT_FALSE(edit->multi_line);
-  EXPECT_EQ(edit->scroll_bars, 0);
-  EXPECT_EQ(edit->alignment, 0);
-  EXPECT_EQ(edit->input_mode, 0);
-  EXPECT_EQ(edit->password_char, 42);
-  EXPECT_EQ(edit->case_conversion, 0);
-  EXPECT_EQ(edit->spin_button, 0);
-  EXPECT_EQ(edit->spin_min, 0);
-  EXPECT_EQ(edit->spin_max, 100);
-  EXPECT_EQ(edit->sel_start, 0);
-  EXPECT_EQ(edit->sel_length, 0);
-  EXPECT_EQ(edit->bind_source, "");
-  EXPECT_EQ(edit->bind_field, "");
-
-  const auto label = DecodeLabelProperties("");
-  ASSERT_TRUE(label);
-  EXPECT_EQ(label->caption, "\xB1\xEA\xC7\xA9");  // 标签
-  EXPECT_EQ(label->effect, 0);
-  EXPECT_EQ(label->border, 0);
-  EXPECT_EQ(label->gradient_border_width, 8);
-  EXPECT_EQ(label->gradient_border_colors,
-            (std::array<std::uint32_t, 3>{0x00808080, 0x00FFFFFF, 0x00808080}));
-  EXPECT_EQ(label->font, "");
-  EXPECT_EQ(label->text_color, 0x00000000u);
-  EXPECT_EQ(label->back_color, 0xFF000000u);
-  EXPECT_EQ(label->back_picture, "");
-  EXPECT_EQ(label->picture_mode, 1);
-  EXPECT_EQ(label->gradient_back_mode, 0);
-  EXPECT_EQ(label->gradient_back_colors,
-            (std::array<std::uint32_t, 3>{0x00808080, 0x00FFFFFF, 0x00808080}));
-  EXPECT_EQ(label->alignment, 0);
-  EXPECT_FALSE(label->word_wrap);
-  EXPECT_EQ(label->vertical_alignment, 1);
-  EXPECT_EQ(label->bind_source, "");
-  EXPECT_EQ(label->bind_field, "");
-
-  const auto button = DecodeButtonProperties("");
-  ASSERT_TRUE(button);
-  EXPECT_EQ(button->picture, "");
-  EXPECT_EQ(button->button_type, 0);
-  EXPECT_EQ(button->caption, "\xB0\xB4\xC5\xA5");  // 按钮
-  EXPECT_EQ(button->alignment, 1);
-  EXPECT_EQ(button->vertical_alignment, 1);
-  EXPECT_EQ(button->font, "");
+  EXPECT_EQ(Defaults(kEditBoxTable),
+            "Border=1 TextColor=0x00000000 BackColor=0x00FFFFFF HideSelection=1 MaxLength=0 "
+            "MultiLine=0 ScrollBars=0 Alignment=0 InputMode=0 PasswordChar='*' CaseConversion=0 "
+            "SpinButton=0 SpinMin=0 SpinMax=100 SelStart=0 SelLength=0 Font='' Content='' "
+            "BindSource='' BindField='' SelText='' ");
+  EXPECT_EQ(Defaults(kLabelTable),
+            "Effect=0 GradientBorderWidth=8 Border=0 GradientBorderColor1=0x00808080 "
+            "GradientBorderColor2=0x00FFFFFF GradientBorderColor3=0x00808080 "
+            "TextColor=0x00000000 BackColor=0xFF000000 PictureMode=1 GradientBackMode=0 "
+            "GradientBackColor1=0x00808080 GradientBackColor2=0x00FFFFFF "
+            "GradientBackColor3=0x00808080 Alignment=0 VerticalAlignment=1 WordWrap=0 Font='' "
+            "BackPicture='' Caption='\\xB1\\xEA\\xC7\\xA9' BindSource='' BindField='' ");  // 标签
+  EXPECT_EQ(Defaults(kButtonTable),
+            "ButtonType=0 Alignment=1 VerticalAlignment=1 Picture='' Font='' "
+            "Caption='\\xB0\\xB4\\xC5\\xA5' ");  // 按钮
+  EXPECT_EQ(Defaults(kWindowTable),
+            "Border=2 PictureMode=1 BackColor=0xFF000000 MaxButton=0 MinButton=1 ControlBox=1 "
+            "Position=1 Movable=1 MusicPlayMode=0 EnterMovesFocus=0 EscCloses=1 F1OpensHelp=0 "
+            "HelpContext=0 ShowInTaskbar=1 FreeMove=0 Shape=0 AlwaysOnTop=0 KeepTitleActive=0 "
+            "ClassName='' BackPicture='' Icon='' BackMusic='' Caption='' HelpFile='' ");
 }
 
 // A version-1 window record written out by hand: thirteen words after the version, then three
@@ -164,7 +167,7 @@ TEST(PropertyRecords, WindowRecordOfVersion1HasNoLaterFields) {
                              Word(0) + Word(2) + "ic" + Word(0) +  // BackPicture, Icon, BackMusic
                              Word(3) + "abc" + Word(1) + "h";      // Caption, HelpFile
   // clang-format on
-  const auto p = DecodeWindowProperties(record);
+  const auto p = kWindowTable.Decode(record);
   ASSERT_TRUE(p);
   EXPECT_EQ(p->border, 4);
   EXPECT_EQ(p->picture_mode, 2);
@@ -207,9 +210,9 @@ TEST(PropertyRecords, WindowRecordFieldsAppearByVersion) {
   const std::size_t sizes[] = {76, 76, 80, 88, 92, 96, 101};  // 14 words, five lengths, the rest
   for (std::uint32_t version = 0; version <= 6; ++version) {
     SCOPED_TRACE(testing::Message() << "version " << version);
-    const std::string record = EncodeWindowProperties(changed, version);
+    const std::string record = kWindowTable.Encode(changed, version);
     EXPECT_EQ(record.size(), sizes[version] + 3);  // + "end"
-    const auto p = DecodeWindowProperties(record);
+    const auto p = kWindowTable.Decode(record);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->show_in_taskbar, version < 2);
     EXPECT_EQ(p->free_move, version >= 3);
@@ -227,9 +230,9 @@ TEST(PropertyRecords, ChoicesOutsideTheirRangeAreClampedAndAnyNonZeroIsTrue) {
   edit.input_mode = -3;
   edit.scroll_bars = 4;
   edit.multi_line = true;
-  std::string record = EncodeEditBoxProperties(edit);
+  std::string record = kEditBoxTable.Encode(edit);
   record[24] = '\x02';  // MultiLine stored as 2
-  const auto p = DecodeEditBoxProperties(record);
+  const auto p = kEditBoxTable.Decode(record);
   ASSERT_TRUE(p);
   EXPECT_EQ(p->border, 5);
   EXPECT_EQ(p->input_mode, 0);
@@ -240,7 +243,7 @@ TEST(PropertyRecords, ChoicesOutsideTheirRangeAreClampedAndAnyNonZeroIsTrue) {
   label.effect = 7;
   label.border = 7;
   label.vertical_alignment = -1;
-  const auto l = DecodeLabelProperties(EncodeLabelProperties(label));
+  const auto l = kLabelTable.Decode(kLabelTable.Encode(label));
   ASSERT_TRUE(l);
   EXPECT_EQ(l->effect, 3);
   EXPECT_EQ(l->border, 6);

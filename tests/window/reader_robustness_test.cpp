@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "program/main_window_data.h"
 #include "tests/window/allocation_watch.h"
 #include "window/button_properties.h"
 #include "window/edit_box_properties.h"
 #include "window/label_properties.h"
-#include "window/main_window_data.h"
 #include "window/window_data_reader.h"
 #include "window/window_data_writer.h"
 #include "window/window_properties.h"
@@ -30,28 +30,28 @@ using Block = std::vector<std::uint8_t>;
 constexpr std::size_t kAllocationBound = 64;
 
 Block MainBlock() {
-  const std::span<const std::uint8_t> data = MainWindowData();
+  const std::span<const std::uint8_t> data = program::MainWindowData();
   return Block(data.begin(), data.end());
 }
 
 // Decodes `record` as every type; a record that decodes must decode the same after encoding.
 int DecodeAsEveryType(const std::string& record) {
   int decoded = 0;
-  if (const auto p = DecodeWindowProperties(record)) {
+  if (const auto p = kWindowTable.Decode(record)) {
     ++decoded;
-    EXPECT_EQ(DecodeWindowProperties(EncodeWindowProperties(*p)), p);
+    EXPECT_EQ(kWindowTable.Decode(kWindowTable.Encode(*p)), p);
   }
-  if (const auto p = DecodeEditBoxProperties(record)) {
+  if (const auto p = kEditBoxTable.Decode(record)) {
     ++decoded;
-    EXPECT_EQ(DecodeEditBoxProperties(EncodeEditBoxProperties(*p)), p);
+    EXPECT_EQ(kEditBoxTable.Decode(kEditBoxTable.Encode(*p)), p);
   }
-  if (const auto p = DecodeLabelProperties(record)) {
+  if (const auto p = kLabelTable.Decode(record)) {
     ++decoded;
-    EXPECT_EQ(DecodeLabelProperties(EncodeLabelProperties(*p)), p);
+    EXPECT_EQ(kLabelTable.Decode(kLabelTable.Encode(*p)), p);
   }
-  if (const auto p = DecodeButtonProperties(record)) {
+  if (const auto p = kButtonTable.Decode(record)) {
     ++decoded;
-    EXPECT_EQ(DecodeButtonProperties(EncodeButtonProperties(*p)), p);
+    EXPECT_EQ(kButtonTable.Decode(kButtonTable.Encode(*p)), p);
   }
   return decoded;
 }
@@ -112,13 +112,13 @@ TEST(ReaderRobustness, SingleByteMutationsReadOrFailAndOnlyIgnoredBytesGoUnnotic
 bool DecodesAsItsType(std::uint32_t type, const std::string& record) {
   switch (type) {
     case 0x00010001:
-      return DecodeWindowProperties(record).has_value();
+      return kWindowTable.Decode(record).has_value();
     case 0x00010005:
-      return DecodeEditBoxProperties(record).has_value();
+      return kEditBoxTable.Decode(record).has_value();
     case 0x0001000A:
-      return DecodeLabelProperties(record).has_value();
+      return kLabelTable.Decode(record).has_value();
     case 0x0001000B:
-      return DecodeButtonProperties(record).has_value();
+      return kButtonTable.Decode(record).has_value();
     default:
       ADD_FAILURE() << "type " << std::hex << type;
       return false;
@@ -127,7 +127,7 @@ bool DecodesAsItsType(std::uint32_t type, const std::string& record) {
 
 // Every proper prefix of every stored record of the main window fails its type's decoder.
 TEST(ReaderRobustness, TruncatedRecordsOfTheMainWindowFailTheirDecoders) {
-  const auto windows = ReadWindowData(MainWindowData());
+  const auto windows = ReadWindowData(program::MainWindowData());
   ASSERT_TRUE(windows);
   for (const UnitRecord& unit : (*windows)[0].units) {
     ASSERT_TRUE(DecodesAsItsType(unit.type, unit.properties));
@@ -161,7 +161,7 @@ std::vector<WindowDescription> RichDescription() {
   box.link = 0x16010009;
   box.container = 0x16010020;
   box.children = {0x16010021, 0x16010022};
-  box.properties = EncodeEditBoxProperties({});
+  box.properties = kEditBoxTable.Encode({});
   WindowDescription first;
   first.id = 0x52010001;
   first.words = {0x11111111, 0x22222222};

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/common/gbk_wide.h"
+#include "platform/win32/gbk_wide.h"
 #include "platform/win32/win32_platform.h"
 
 namespace platform::win32 {

@@ -81,7 +81,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   green = CreateSolidBrush(RGB(0, 255, 0));
 
   HWND window = CreateWindowExW(
-      0, L"BareWindow", L"", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
+      0, L"BareWindow", L"",
+      WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
       (GetSystemMetrics(SM_CXSCREEN) - 338) / 2, (GetSystemMetrics(SM_CYSCREEN) - 237) / 2, 338,
       237, nullptr, nullptr, instance, nullptr);
   HFONT font = CjkFont(12);
@@ -89,25 +90,31 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   const DWORD edit = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
   const Child children[] = {
       {L"BUTTON", L"\x8BA1\x7B97", 248, 16, 64, 32, WS_TABSTOP | BS_PUSHBUTTON},
-      {L"STATIC", L"\x504F\x7626  <18.4            \x8FC7\x91CD  24.0~27.9\r\n\x6B63\x5E38  18.5~23.9        \x80A5\x80D6  >=28.0",
+      {L"STATIC",
+       L"\x504F\x7626  <18.4            \x8FC7\x91CD  24.0~27.9\r\n\x6B63\x5E38  18.5~23.9        "
+       L"\x80A5\x80D6  >=28.0",
        0, 168, 344, 56, SS_LEFT},
       {L"STATIC", L"\x6807\x51C6\xFF1A\x4E2D\x56FD\x6807\x51C6", 184, 128, 112, 32, label},
-      {L"STATIC", L"\x5355\x4F4D\xFF1A\x5343\x514B \xFF08\x4F8B\xFF1A\x36\x30\xFF09", 184, 88, 128, 32, label},
-      {L"STATIC", L"\x5355\x4F4D\xFF1A\x7C73 \xFF08\x4F8B\xFF1A\x31.75\xFF09", 184, 56, 128, 32, label},
+      {L"STATIC", L"\x5355\x4F4D\xFF1A\x5343\x514B \xFF08\x4F8B\xFF1A\x36\x30\xFF09", 184, 88, 128,
+       32, label},
+      {L"STATIC", L"\x5355\x4F4D\xFF1A\x7C73 \xFF08\x4F8B\xFF1A\x31.75\xFF09", 184, 56, 128, 32,
+       label},
       {L"EDIT", L"", 88, 136, 72, 25, edit | WS_DISABLED},
       {L"EDIT", L"", 88, 96, 72, 25, edit},
       {L"EDIT", L"", 88, 56, 72, 25, edit},
       {L"STATIC", L"BMI \x6570\x636E\xFF1A", 16, 136, 60, 32, label},
       {L"STATIC", L"\x6211\x7684\x4F53\x91CD\xFF1A", 16, 96, 60, 32, label},
       {L"STATIC", L"\x6211\x7684\x8EAB\x9AD8\xFF1A", 16, 56, 60, 32, label},
-      {L"STATIC", L"\x7B80\x5355\x7684" L"BMI\x8BA1\x7B97\x5DE5\x5177\xFF0C\x514D\x5F97\x6BCF\x6B21\x6253\x5F00\x7F51\x9875",
+      {L"STATIC",
+       L"\x7B80\x5355\x7684"
+       L"BMI\x8BA1\x7B97\x5DE5\x5177\xFF0C\x514D\x5F97\x6BCF\x6B21\x6253\x5F00\x7F51\x9875",
        8, 16, 224, 24, label},
   };
   HWND first_box = nullptr;
   for (const Child& child : children) {
-    HWND hwnd = CreateWindowExW(0, child.kind, child.text, WS_CHILD | WS_VISIBLE | child.style,
-                                child.left, child.top, child.width, child.height, window, nullptr,
-                                instance, nullptr);
+    HWND hwnd =
+        CreateWindowExW(0, child.kind, child.text, WS_CHILD | WS_VISIBLE | child.style, child.left,
+                        child.top, child.width, child.height, window, nullptr, instance, nullptr);
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (child.kind[0] == L'E') {
       SendMessageW(hwnd, EM_SETLIMITTEXT, 4, 0);

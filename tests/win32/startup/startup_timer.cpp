@@ -64,7 +64,8 @@ double StartOnce(const std::wstring& program) {
   QueryPerformanceCounter(&end);
   const bool shown = idle == 0 && HasVisibleWindow(info.dwProcessId);
   CloseWindowsOf(info.dwProcessId);
-  if (WaitForSingleObject(info.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(info.hProcess, 1);
+  if (WaitForSingleObject(info.hProcess, 10000) != WAIT_OBJECT_0)
+    TerminateProcess(info.hProcess, 1);
   CloseHandle(info.hThread);
   CloseHandle(info.hProcess);
   if (!shown) return -1;
@@ -94,7 +95,8 @@ int main(int argc, char** argv) {
     const double a = StartOnce(program);
     const double b = StartOnce(peer);
     if (a < 0 || b < 0) {
-      std::fprintf(stderr, "startup_timer: %s did not show its window\n", a < 0 ? argv[2] : argv[3]);
+      std::fprintf(stderr, "startup_timer: %s did not show its window\n",
+                   a < 0 ? argv[2] : argv[3]);
       return 1;
     }
     ours.push_back(a);

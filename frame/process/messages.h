@@ -1,0 +1,47 @@
+// The frame's own texts, in GBK. Every run-time error message of the frame is one of these.
+#pragma once
+
+namespace frame::text {
+
+// The run-time error box.
+inline constexpr char kErrorHeading[] =
+    "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!\r\n\r\n";  // 运行时出错!\r\n\r\n
+inline constexpr char kErrorCodeLabel[] = "\xB4\xED\xCE\xF3\xB4\xFA\xC2\xEB\xA3\xBA";  // 错误代码：
+inline constexpr char kErrorMessageLabel[] =
+    "\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\xBA";              // 错误信息：
+inline constexpr char kErrorCaption[] = "\xB4\xED\xCE\xF3";  // 错误
+
+// Start-up and loading.
+inline constexpr char kStartWindowFailed[] =
+    "\xD4\xD8\xC8\xEB\xC6\xF4\xB6\xAF\xB4\xB0\xBF\xDA\xCA\xA7\xB0\xDC";  // 载入启动窗口失败
+inline constexpr char kWindowDataUnreadable[] =
+    "\xD4\xD8\xC8\xEB\xB4\xB0\xBF\xDA\xC4\xA3\xB0\xE5\xCA\xFD\xBE\xDD\xB6\xCE\xB3\xF6\xB4\xED"
+    "!";  // 载入窗口模板数据段出错!
+
+// Memory; %d stands for the requested byte count.
+// 分配 %d 字节内存失败!
+inline constexpr char kAllocationFailed[] =
+    "\xB7\xD6\xC5\xE4 %d \xD7\xD6\xBD\xDA\xC4\xDA\xB4\xE6\xCA\xA7\xB0\xDC!";
+
+// Events.
+inline constexpr char kEventWindowNotFound[] =
+    "\xCE\xB4\xD5\xD2\xB5\xBD\xD2\xFD\xB7\xA2\xCA\xC2\xBC\xFE\xB5\xC4\xB4\xB0\xBF\xDA";  // 未找到引发事件的窗口
+inline constexpr char kEventUnitNotFound[] =
+    "\xCE\xB4\xD5\xD2\xB5\xBD\xD2\xFD\xB7\xA2\xCA\xC2\xBC\xFE\xB5\xC4\xB4\xB0\xBF\xDA\xD7\xE9\xBC"
+    "\xFE";  // 未找到引发事件的窗口组件
+inline constexpr char kEventUnitInvalid[] =
+    "\xD2\xFD\xB7\xA2\xCA\xC2\xBC\xFE\xB5\xC4\xB4\xB0\xBF\xDA\xD7\xE9\xBC\xFE\xCE\xDE\xD0"
+    "\xA7";  // 引发事件的窗口组件无效
+
+// Control access.
+inline constexpr char kAccessWindowNotLoaded[] =
+    "\xCE\xB4\xD4\xD8\xC8\xEB\xD3\xFB\xB7\xC3\xCE\xCA\xB4\xB0\xBF\xDA\xD7\xE9\xBC\xFE\xCB\xF9\xD4"
+    "\xDA\xB5\xC4\xB4\xB0\xBF\xDA";  // 未载入欲访问窗口组件所在的窗口
+inline constexpr char kControlNotLive[] =
+    "\xD6\xB8\xB6\xA8\xB4\xB0\xBF\xDA\xC9\xD0\xCE\xB4\xD4\xD8\xC8\xEB";  // 指定窗口尚未载入
+// The window holds no unit of the identifier asked for.
+inline constexpr char kAccessUnitNotFound[] =
+    "\xCE\xB4\xD5\xD2\xB5\xBD\xD3\xFB\xB7\xC3\xCE\xCA\xB5\xC4\xB4\xB0\xBF\xDA\xD7\xE9\xBC"
+    "\xFE";  // 未找到欲访问的窗口组件
+
+}  // namespace frame::text

@@ -1,0 +1,20 @@
+// The service table, filled with the frame's own services.
+#include "frame/process/services.h"
+
+#include "frame/process/frame_help.h"
+#include "frame/process/message_loop.h"
+#include "frame/values/memory.h"
+#include "frame/windows/load_window.h"
+#include "frame/windows/property_access.h"
+
+namespace frame {
+
+ServiceTable& Services() {
+  static ServiceTable table{
+      &FrameHelp,     &LoadStartWindow, &RunMessageLoop, &ReadProperty,
+      &WriteProperty, &CallCommand,     &FreeMemory,
+  };
+  return table;
+}
+
+}  // namespace frame

@@ -1,0 +1,24 @@
+# Makes the Debian package into OUT with CPack, as `cmake --build build --target package` does,
+# and holds lintian's verdict on it: no error and no warning.
+#   cmake -DBUILD_DIR=... -DOUT=... -P make_package.cmake
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE ${OUT})
+execute_process(
+  COMMAND ${CMAKE_CPACK_COMMAND} --config ${BUILD_DIR}/CPackConfig.cmake -B ${OUT}
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+file(GLOB packages ${OUT}/*.deb)
+list(LENGTH packages count)
+if(NOT result EQUAL 0 OR NOT count EQUAL 1)
+  message(FATAL_ERROR "cpack made ${count} packages (status ${result}):\n${out}")
+endif()
+message(STATUS "made ${packages}")
+
+# Lintian warns that it runs as root (CI does); that line is no finding.
+execute_process(
+  COMMAND lintian --fail-on error,warning --display-info ${packages}
+  RESULT_VARIABLE result OUTPUT_VARIABLE findings ERROR_VARIABLE findings)
+string(REPLACE "running with root privileges is not recommended!\n" "" findings "${findings}")
+message(STATUS "lintian (status ${result}):\n${findings}")
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "lintian finds errors or warnings")
+endif()
