@@ -20,10 +20,7 @@ class EditBoxTest : public BackendTest {
   void Type(const std::wstring& text) {
     for (wchar_t unit : text) SendMessageW(Native(edit_), WM_CHAR, unit, 1);
   }
-  int Edits() const {
-    return static_cast<int>(std::count(recorder_.notes.begin(), recorder_.notes.end(),
-                                       Recorder::Note("edited", edit_)));
-  }
+  int Edits() const { return recorder_.Count(Recorder::Note("edited", edit_)); }
 
   Handle window_ = 0;
   Handle edit_ = 0;
