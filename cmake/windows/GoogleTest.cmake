@@ -1,6 +1,7 @@
-# GoogleTest's CMake module for the Windows build. Every start of a program under Wine costs
-# about a second, so a test program is one test that runs all its cases in one process, instead
-# of one process per case as gtest_discover_tests registers them.
+# GoogleTest's CMake module for the Windows build. Every start of a program under Wine costs a
+# Wine process start (a tenth of a second and more, several hundred times over), so a test program
+# is one test that runs all its cases in one process, instead of one process per case as
+# gtest_discover_tests registers them; a failure names its case in the output.
 include(${CMAKE_ROOT}/Modules/GoogleTest.cmake)
 
 function(gtest_discover_tests target)

@@ -1,6 +1,6 @@
 // The edit box and its byte limit, on every way text gets in: typed characters (WM_CHAR, also
 // from VK_PACKET), input-method characters and results, pasting by keyboard, and a check after
-// the fact for the rest (EN_CHANGE).
+// the fact for the rest (EN_CHANGE). No way puts a control character into a box.
 #include "platform/win32/edit_box.h"
 
 #include <imm.h>
@@ -15,11 +15,9 @@ namespace {
 
 constexpr wchar_t kCtrlV = 0x16;
 
-EditGuard* GuardOf(HWND hwnd, Handle* handle = nullptr) {
+EditGuard* GuardOf(HWND hwnd) {
   Context& context = TheContext();
-  const Handle found = context.HandleOf(hwnd);
-  if (handle != nullptr) *handle = found;
-  Entry* entry = context.Find(found, Kind::kEditBox);
+  Entry* entry = context.Find(context.HandleOf(hwnd), Kind::kEditBox);
   return entry != nullptr ? &entry->edit : nullptr;
 }
 
@@ -38,9 +36,17 @@ int KeptBytes(HWND hwnd) {
   return GbkBytes(text) - GbkBytes(std::wstring_view(text).substr(start, end - start));
 }
 
-int Unmappable(std::wstring_view text) {
-  return static_cast<int>(
-      std::count_if(text.begin(), text.end(), [](wchar_t unit) { return GbkBytesOf(unit) == 0; }));
+// Characters a box must not hold: those without a GBK form and those it does not show.
+int Unfit(std::wstring_view text, bool multi_line) {
+  return static_cast<int>(std::count_if(text.begin(), text.end(), [&](wchar_t unit) {
+    return GbkBytesOf(unit) == 0 || !Shows(unit, multi_line);
+  }));
+}
+
+// The control characters typed with Ctrl that are the box's own editing commands, not text:
+// select all, copy, backspace, cut, undo (Ctrl+V pastes through Enter).
+bool IsEditingKey(wchar_t unit) {
+  return unit == 0x01 || unit == 0x03 || unit == L'\b' || unit == 0x18 || unit == 0x1A;
 }
 
 // A typed character, one UTF-16 unit: whether the box may take it.
@@ -50,7 +56,8 @@ bool Accepts(HWND hwnd, const EditGuard& guard, wchar_t unit) {
     // A single line takes no line break (and does not beep for one); a new line is CR LF.
     return guard.multi_line && KeptBytes(hwnd) + 2 <= guard.limit;
   }
-  if (unit < 0x20) return true;  // editing keys: backspace, cut, copy, undo
+  if (IsEditingKey(unit)) return true;
+  if (!Shows(unit, guard.multi_line)) return false;  // nothing the box would not show
   const int bytes = GbkBytesOf(unit);
   return bytes > 0 && KeptBytes(hwnd) + bytes <= guard.limit;
 }
@@ -64,9 +71,8 @@ void ConvertCase(std::wstring& text, int case_conversion) {
 // Text the user enters at once (a paste, an input method's result): the part that fits.
 void Enter(HWND hwnd, const EditGuard& guard, std::wstring text) {
   if (guard.read_only) return;
-  if (!guard.multi_line) text = text.substr(0, text.find_first_of(L"\r\n"));
   ConvertCase(text, guard.case_conversion);
-  const std::wstring part = FittingPart(text, KeptBytes(hwnd), guard.limit);
+  const std::wstring part = FittingPart(text, KeptBytes(hwnd), guard.limit, guard.multi_line);
   if (part.empty()) return;  // refused whole: nothing changes
   SendMessageW(hwnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(part.c_str()));
 }
@@ -299,7 +305,7 @@ void EditChanged(Context& context, Handle handle) {
   }
   const int bytes = GbkBytes(now);
   const bool too_long = bytes > guard.limit && bytes > GbkBytes(guard.accepted);
-  if (too_long || Unmappable(now) > Unmappable(guard.accepted)) {
+  if (too_long || Unfit(now, guard.multi_line) > Unfit(guard.accepted, guard.multi_line)) {
     ++guard.programmatic;
     SetWindowTextW(entry->hwnd, guard.accepted.c_str());
     SendMessageW(entry->hwnd, EM_SETSEL, guard.before_start, static_cast<LPARAM>(guard.before_end));

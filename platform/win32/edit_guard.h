@@ -2,7 +2,7 @@
 // fitted to the limit before they reach the box; any other way text gets in (the box's own
 // menu, undo, a message from another program) is checked after the fact and undone when it made
 // the text longer than the limit, or longer than it was, or brought a character without a GBK
-// form.
+// form or one the box does not show (a control character).
 #pragma once
 
 #include <string>

@@ -29,15 +29,24 @@ std::size_t IndexOfByteOffset(std::wstring_view text, int offset) {
   return i;
 }
 
-std::wstring FittingPart(std::wstring_view entered, int kept_bytes, int limit) {
+bool Shows(wchar_t unit, bool multi_line) {
+  const bool control = unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
+  if (!control) return true;
+  return multi_line && (unit == L'\t' || unit == L'\r' || unit == L'\n');
+}
+
+std::wstring FittingPart(std::wstring_view entered, int kept_bytes, int limit, bool multi_line) {
+  if (!multi_line) entered = entered.substr(0, entered.find_first_of(L"\r\n\t"));
+  std::wstring part;
   int bytes = kept_bytes;
-  std::size_t end = 0;
-  for (; end < entered.size(); ++end) {
-    const int width = GbkBytesOf(entered[end]);
+  for (wchar_t unit : entered) {
+    if (!Shows(unit, multi_line)) continue;
+    const int width = GbkBytesOf(unit);
     if (width == 0 || bytes + width > limit) break;
     bytes += width;
+    part += unit;
   }
-  return std::wstring(entered.substr(0, end));
+  return part;
 }
 
 std::string ToGbk(std::wstring_view text) {

@@ -18,9 +18,15 @@ int GbkBytes(std::wstring_view text);
 int ByteOffsetOf(std::wstring_view text, std::size_t index);
 std::size_t IndexOfByteOffset(std::wstring_view text, int offset);
 
-// The longest start of `entered` that keeps the text within `limit` bytes when `kept_bytes`
-// stay, stopping at the first character that has no GBK form.
-std::wstring FittingPart(std::wstring_view entered, int kept_bytes, int limit);
+// Whether a box shows the unit: no control character, except tabs and line breaks in a
+// multi-line box. A box never holds a character it does not show.
+bool Shows(wchar_t unit, bool multi_line);
+
+// What a box takes of text entered at once (a paste, an input method's result): a single line
+// ends at the first line break or tab; the characters it would not show are left out; then the
+// longest start that keeps the text within `limit` bytes when `kept_bytes` stay, stopping at the
+// first character that has no GBK form.
+std::wstring FittingPart(std::wstring_view entered, int kept_bytes, int limit, bool multi_line);
 
 // The text as GBK; a character that has none becomes '?'.
 std::string ToGbk(std::wstring_view text);

@@ -1,6 +1,9 @@
 // The edit box at the backend's edge: GBK texts and selections over a UTF-16 control, the byte
 // limit on what the user enters, the program's own text never cut, and changes from outside the
 // keyboard held to the same limit.
+#include <cstring>
+#include <cwchar>
+
 #include "tests/win32/backend/backend_fixture.h"
 
 namespace platform::win32 {
@@ -72,6 +75,44 @@ TEST_F(EditBoxTest, TypingStopsAtTheLimitInGbkBytes) {
       L"1\xD83D\xDE00"
       L"2");  // a Hangul syllable and an emoji have no GBK form
   EXPECT_EQ(platform_.GetText(edit_), "12");
+  platform_.SetText(edit_, "");
+  Type(
+      L"\x02\x1b\x7f\x85"
+      L"1.7\t\r");  // control characters are never held: none shows
+  EXPECT_EQ(platform_.GetText(edit_), "1.7");
+}
+
+// What a paste or an input method's result brings: the first line, without the characters a box
+// does not show, as much of it as fits.
+TEST_F(EditBoxTest, TextEnteredAtOnceTakesTheFirstLineOfWhatShowsAndFits) {
+  const struct {
+    const wchar_t* entered;
+    const char* held;
+  } rows[] = {
+      {L"123456", "1234"},
+      {L"\x01\x02\x1b"
+       L"1.7",
+       "1.7"},
+      {L"6\r\n0", "6"},
+      {L"6\t0", "6"},
+      {L"\x8EAB\x9AD8x", "\xC9\xED\xB8\xDF"},  // 身高
+      {L"1\xD55C"
+       L"2",
+       "1"},
+  };
+  for (const auto& row : rows) {
+    platform_.SetText(edit_, "");
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    const std::size_t bytes = (wcslen(row.entered) + 1) * sizeof(wchar_t);
+    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    memcpy(GlobalLock(data), row.entered, bytes);
+    GlobalUnlock(data);
+    SetClipboardData(CF_UNICODETEXT, data);
+    CloseClipboard();
+    SendMessageW(Native(edit_), WM_PASTE, 0, 0);
+    EXPECT_EQ(platform_.GetText(edit_), row.held) << "row " << (&row - rows);
+  }
 }
 
 TEST_F(EditBoxTest, TheProgramsTextIsNeverCutAndTheUserMayShortenIt) {
@@ -92,6 +133,8 @@ TEST_F(EditBoxTest, TextFromOutsideIsHeldToTheLimit) {
   SendMessageW(Native(edit_), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"123456"));
   EXPECT_EQ(platform_.GetText(edit_), "60");
   SendMessageW(Native(edit_), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"\xD55C"));
+  EXPECT_EQ(platform_.GetText(edit_), "60");
+  SendMessageW(Native(edit_), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"6\x02"));
   EXPECT_EQ(platform_.GetText(edit_), "60");
   EXPECT_EQ(Edits(), 0);
   SendMessageW(Native(edit_), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"72"));
