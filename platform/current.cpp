@@ -7,9 +7,12 @@
 
 namespace platform {
 namespace {
+// Never destroyed: the process ends through ExitProcess, and when the toolkit ends it with exit()
+// itself (its display connection broke) the platform's widgets must not be touched after the
+// toolkit's own state is gone, as destructors of statics would.
 std::unique_ptr<Platform>& Slot() {
-  static std::unique_ptr<Platform> platform;
-  return platform;
+  static auto* platform = new std::unique_ptr<Platform>();
+  return *platform;
 }
 }  // namespace
 

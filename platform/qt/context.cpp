@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
 
@@ -46,8 +47,13 @@ bool Context::BlockedByBox(Handle window) const {
 
 void Context::ReportFocus(QWidget* widget) { widget->installEventFilter(focus_reporter_); }
 
+bool ProgramActivatesWindows() {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void ActivateNow(QWidget* window) {
   window->activateWindow();
+  if (!ProgramActivatesWindows()) return;
   QT_WARNING_PUSH
   QT_WARNING_DISABLE_DEPRECATED
   // The active window is deactivated (and loses the focus) before the next one is activated.

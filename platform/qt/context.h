@@ -39,8 +39,16 @@ class Context {
   QObject* focus_reporter_;
 };
 
+// Whether the program may make its own windows active. On Wayland only the compositor does: a
+// window that the toolkit alone believed active would hold a keyboard focus that the compositor
+// never gave, and with no seat at all (a headless compositor) the toolkit's input method
+// dereferences the missing input device as soon as the focused edit box draws its caret.
+bool ProgramActivatesWindows();
+
 // Activates a top-level window before returning, as showing a window does on a window-message
-// system; the toolkit's own activation follows and changes nothing.
+// system; the toolkit's own activation follows and changes nothing. Where the program may not
+// activate windows it only asks for the activation, which then arrives when the window system
+// grants it.
 void ActivateNow(QWidget* window);
 
 // A hidden, disabled or destroyed widget gives the focus back to its parent window.

@@ -117,6 +117,45 @@ void EditArea::Enter(const QString& entered) {
   ensureCursorVisible();
 }
 
+void EditArea::EnterAt(qsizetype from, qsizetype to, const QString& entered) {
+  if (!TakesInput()) return;
+  SelectRange(from, to);
+  if (entered.isEmpty()) {
+    textCursor().removeSelectedText();
+  } else {
+    Enter(entered);
+  }
+}
+
+std::pair<qsizetype, qsizetype> EditArea::SelectedRange() const {
+  const QTextCursor cursor = textCursor();
+  return {cursor.selectionStart(), cursor.selectionEnd()};
+}
+
+void EditArea::SelectRange(qsizetype from, qsizetype to) {
+  const qsizetype size = toPlainText().size();
+  from = std::clamp<qsizetype>(from, 0, size);
+  to = std::clamp<qsizetype>(to, from, size);
+  QTextCursor cursor = textCursor();
+  cursor.setPosition(static_cast<int>(from));
+  cursor.setPosition(static_cast<int>(to), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+}
+
+QRect EditArea::CharacterRect(qsizetype index) const {
+  const QString plain = toPlainText();
+  if (index < 0 || index >= plain.size()) return QRect();
+  QTextCursor cursor(document());
+  cursor.setPosition(static_cast<int>(index));
+  const QRect caret = cursorRect(cursor).translated(viewport()->pos());
+  return QRect(caret.topLeft(),
+               QSize(fontMetrics().horizontalAdvance(plain.at(index)), caret.height()));
+}
+
+qsizetype EditArea::IndexAt(const QPoint& point) const {
+  return cursorForPosition(viewport()->mapFrom(this, point)).position();
+}
+
 void EditArea::keyPressEvent(QKeyEvent* event) {
   if (!isReadOnly()) {
     const bool line_break = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&

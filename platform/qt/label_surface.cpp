@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/painter.h"
 
@@ -19,8 +20,13 @@ LabelSurface::LabelSurface(Context& context, Handle handle, QWidget* parent)
 void LabelSurface::paintEvent(QPaintEvent* event) {
   QPainter qpainter(this);
   QtPainter painter(qpainter, event->region());
-  if (Listener* listener = context_.To(handle_, this))
-    listener->Paint(handle_, painter, FromQRect(event->rect()));
+  Listener* listener = context_.To(handle_, this);
+  if (listener == nullptr) return;
+  listener->Paint(handle_, painter, FromQRect(event->rect()));
+  if (painter.DrawnText() != painted) {
+    painted = painter.DrawnText();
+    LabelTextChanged(this);
+  }
 }
 
 }  // namespace platform::qt

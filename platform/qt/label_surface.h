@@ -14,6 +14,8 @@ class LabelSurface : public QWidget {
 
   // The label keeps its text as the bytes it was given; the listener paints it.
   std::string text;
+  // What the listener painted into it last, for assistive technology.
+  QString painted;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

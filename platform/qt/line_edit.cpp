@@ -4,12 +4,12 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <algorithm>
 #include <limits>
 
@@ -135,11 +135,52 @@ void LineEdit::Enter(const QString& entered) {
 }
 
 void LineEdit::Paste(QClipboard::Mode mode) {
-  QString pasted = QGuiApplication::clipboard()->text(mode);
-  // A single line takes the text up to its first line break.
-  const qsizetype line_end = pasted.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-  if (line_end >= 0) pasted.truncate(line_end);
-  Enter(pasted);
+  Enter(FirstLineOf(QGuiApplication::clipboard()->text(mode)));
+}
+
+bool LineEdit::TakesInput() const { return isEnabled() && !isReadOnly(); }
+
+void LineEdit::EnterAt(qsizetype from, qsizetype to, const QString& entered) {
+  if (!TakesInput()) return;
+  SelectRange(from, to);
+  const QString line = FirstLineOf(entered);
+  if (line.isEmpty()) {
+    if (hasSelectedText()) del();
+    return;
+  }
+  Enter(line);
+}
+
+std::pair<qsizetype, qsizetype> LineEdit::SelectedRange() const {
+  if (!hasSelectedText()) return {cursorPosition(), cursorPosition()};
+  return {selectionStart(), selectionStart() + selectionLength()};
+}
+
+void LineEdit::SelectRange(qsizetype from, qsizetype to) {
+  const qsizetype size = text().size();
+  from = std::clamp<qsizetype>(from, 0, size);
+  to = std::clamp<qsizetype>(to, from, size);
+  kept_.reset();
+  if (to > from) {
+    setSelection(static_cast<int>(from), static_cast<int>(to - from));
+  } else {
+    setCursorPosition(static_cast<int>(from));
+  }
+}
+
+QRect LineEdit::CharacterRect(qsizetype index) const {
+  const QString shown = displayText();
+  if (index < 0 || index >= shown.size()) return QRect();
+  // The text starts two pixels into the contents, as the toolkit lays it out unscrolled.
+  const QFontMetrics metrics(font());
+  const QRect contents = contentsRect();
+  return QRect(contents.left() + 2 + metrics.horizontalAdvance(shown.left(index)),
+               contents.top() + (contents.height() - metrics.height()) / 2,
+               metrics.horizontalAdvance(shown.at(index)), metrics.height());
+}
+
+qsizetype LineEdit::IndexAt(const QPoint& point) const {
+  return const_cast<LineEdit*>(this)->cursorPositionAt(point);
 }
 
 void LineEdit::keyPressEvent(QKeyEvent* event) {
@@ -192,6 +233,11 @@ void LineEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 void LineEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
+  // The toolkit's submenu of Unicode control characters would insert characters the box does not
+  // show, around the limit.
+  for (QAction* action : menu->actions())
+    if (action->menu() != nullptr && action->menu()->inherits("QUnicodeControlCharacterMenu"))
+      menu->removeAction(action);
   if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
     QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
     connect(paste, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });

@@ -22,6 +22,13 @@ class LineEdit : public QLineEdit, public EditBox {
   Selection GetSelection() override;
   void SetSelection(const Selection& selection) override;
   void ReplaceSelection(std::string_view gbk) override;
+  QString ShownText() const override { return displayText(); }
+  bool TakesInput() const override;
+  void EnterAt(qsizetype from, qsizetype to, const QString& entered) override;
+  std::pair<qsizetype, qsizetype> SelectedRange() const override;
+  void SelectRange(qsizetype from, qsizetype to) override;
+  QRect CharacterRect(qsizetype index) const override;
+  qsizetype IndexAt(const QPoint& point) const override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

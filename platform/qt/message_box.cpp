@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/palette.h"
 #include "platform/qt/text.h"
 
 namespace platform::qt {
@@ -118,6 +119,7 @@ int ShowMessageBox(Context& context, QWidget* owner, const char* text, const cha
   if (choices.size() == 1) escape_answer = box::kAnswerOk;
 
   GbkMessageBox box(owner, escape_answer != 0);
+  box.setPalette(ReadablePalette());
   box.setText(FromGbk(text != nullptr ? text : ""));
   // A box without a caption is titled as a Chinese desktop titles it.
   box.setWindowTitle(caption != nullptr ? FromGbk(caption)

@@ -22,6 +22,9 @@ void QtPainter::Fill(const Rect& rect, Color color) {
 void QtPainter::DrawText(const Rect& rect, std::string_view text, const Font& font, Color color,
                          const TextFormat& format) {
   QString shown = FromGbk(text);
+  drawn_ = shown;
+  drawn_.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  drawn_.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   int flags = Qt::TextDontClip | static_cast<int>(ToQtAlignment(format.horizontal));
   if (format.word_wrap) {
     // CR LF (or a lone CR or LF) starts a new line; lines start at the top.

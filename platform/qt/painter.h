@@ -18,8 +18,12 @@ class QtPainter : public Painter {
   void DrawText(const Rect& rect, std::string_view text, const Font& font, Color color,
                 const TextFormat& format) override;
 
+  // The text drawn last, its line breaks as newlines (what assistive technology reads).
+  const QString& DrawnText() const { return drawn_; }
+
  private:
   QPainter& painter_;
+  QString drawn_;
 };
 
 }  // namespace platform::qt

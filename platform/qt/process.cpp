@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace platform::qt {
@@ -31,6 +33,30 @@ std::string WorkingDirectory() {
 }
 
 bool ChangeDirectory(const std::string& directory) { return chdir(directory.c_str()) == 0; }
+
+void KeepAbsoluteSearchPath() {
+  const char* path = std::getenv("PATH");
+  if (path == nullptr) return;
+  std::string kept;
+  std::string_view rest(path);
+  for (;;) {
+    const std::size_t colon = rest.find(':');
+    const std::string_view entry = rest.substr(0, colon);
+    if (!entry.empty() && entry.front() == '/') {
+      if (!kept.empty()) kept += ':';
+      kept += entry;
+    }
+    if (colon == std::string_view::npos) break;
+    rest.remove_prefix(colon + 1);
+  }
+  // An empty PATH would stand for the current folder again; without one the C library's default
+  // folders are searched.
+  if (kept.empty()) {
+    unsetenv("PATH");
+  } else {
+    setenv("PATH", kept.c_str(), 1);
+  }
+}
 
 std::uint64_t ThreadId() { return static_cast<std::uint64_t>(syscall(SYS_gettid)); }
 

@@ -11,6 +11,9 @@ std::string ProgramFile();
 // Empty when the directory cannot be read.
 std::string WorkingDirectory();
 bool ChangeDirectory(const std::string& directory);
+// Takes the empty and relative entries out of PATH: the program runs in its own folder, and
+// nothing it starts may be found there (or in whatever folder is current) by name.
+void KeepAbsoluteSearchPath();
 std::uint64_t ThreadId();
 // Ends the process at once with the exit code (its low eight bits: -1 is 255).
 [[noreturn]] void EndProcess(int exit_code);

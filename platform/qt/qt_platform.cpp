@@ -8,11 +8,14 @@
 #include <QPalette>
 #include <QScreen>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/backend.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/palette.h"
 #include "platform/qt/process.h"
+#include "platform/qt/toolkit_start.h"
 #include "platform/qt/top_level.h"
 
 namespace platform::qt {
@@ -51,7 +54,7 @@ bool QtPlatform::InitializeToolkit() {
     // application name) and its app_id on Wayland (the desktop file name).
     QCoreApplication::setApplicationName(QStringLiteral(BMI_APP_ID));
     QGuiApplication::setDesktopFileName(QStringLiteral(BMI_APP_ID));
-    app_ = std::make_unique<Application>(argc_, argv_);
+    app_ = StartApplication(argc_, argv_);
   } else if (QCoreApplication::instance() != app_.get()) {
     Attach();  // someone else's application: used, never torn down by us
     return false;
@@ -62,6 +65,7 @@ bool QtPlatform::InitializeToolkit() {
 
 void QtPlatform::Attach() {
   context_.quiet = 0;
+  InstallAccessibility();
   QApplication::setFont(DefaultGuiFont());
   QGuiApplication::setQuitOnLastWindowClosed(false);
   key_hook_ = std::make_unique<KeyHook>(context_);
@@ -124,7 +128,7 @@ Size QtPlatform::ScreenSize() {
 }
 
 Color QtPlatform::SystemColor(SystemColorIndex index) {
-  const QPalette palette = QGuiApplication::palette();
+  const QPalette palette = ReadablePalette();
   switch (index) {
     case SystemColorIndex::kButtonFace:
       return FromQColor(palette.color(QPalette::Button));

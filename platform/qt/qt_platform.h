@@ -10,7 +10,8 @@
 //      large and small icons, own task-bar entry, painting by the listener with children
 //      clipped out
 //  [X] The hidden owner window, and exit requests from other threads
-//  [X] Edit boxes (QLineEdit): GBK byte limit on typing, pasting and input-method commits,
+//  [X] Edit boxes (QLineEdit): GBK byte limit on typing, pasting, input-method commits and
+//      assistive technology, no control character stored,
 //      program text never cut, selection in GBK bytes, read-only, password, case conversion,
 //      alignment, colours, border; multi-line (QPlainTextEdit) rebuilt under the same handle
 //  [X] Labels: no background of their own, painted by the listener, arrow pointer
@@ -23,7 +24,15 @@
 //  [X] Keyboard hook ahead of every widget, with the toolkit's own Tab chain switched off
 //  [X] Run loop with idle work and classification of dispatched events
 //  [X] Message boxes: buttons, icons, default button, task-/system-/owner-modality, answers
-//  [X] Metrics: screen size, system colours, character height, edge thickness
+//  [X] Metrics: screen size, system colours (from a palette that keeps every text at 4.5:1 or
+//      more: the desktop's when light, the classic light one under a dark theme), character
+//      height, edge thickness
+//  [X] Start: PATH without empty or relative entries; no display is one line on standard error
+//      and status 1; a display connection that breaks later is one line and status 1, and
+//      nothing of ours runs in exit()'s destructors
+//  [X] Wayland: the compositor alone activates windows (no activation faked)
+//  [X] Accessibility: windows named, labels with the text they paint, edit boxes named by the
+//      label beside them (labelled-by) and edited only as the user could, message boxes as alerts
 //  [ ] Vertical alignment of button captions (a push button centres them)
 #pragma once
 

@@ -2,6 +2,7 @@
 #include "platform/qt/test_driver.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -9,6 +10,7 @@
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -23,6 +25,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/edit_box.h"
 #include "platform/qt/label_surface.h"
+#include "platform/qt/palette.h"
 
 namespace platform::qt {
 namespace {
@@ -69,6 +72,18 @@ void SendKey(QWindow* window, int key, Qt::KeyboardModifiers modifiers, const QS
   qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text);
   qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text);
   QCoreApplication::processEvents();
+}
+
+Picture PictureOf(QWidget* widget) {
+  const QImage image = widget->grab().toImage();
+  Picture picture;
+  picture.width = image.width();
+  picture.height = image.height();
+  picture.pixels.reserve(static_cast<std::size_t>(picture.width * picture.height));
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      picture.pixels.push_back(FromQColor(image.pixelColor(x, y)));
+  return picture;
 }
 
 QMessageBox* OpenBox() {
@@ -145,6 +160,32 @@ void Driver::SetClipboardText(const std::string& utf8) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(utf8), QClipboard::Selection);
 }
 
+void Driver::SetTextAsAssistant(Handle edit, const std::string& utf8) {
+  QAccessibleInterface* accessible =
+      QAccessible::queryAccessibleInterface(WidgetOf(platform_, edit));
+  if (accessible == nullptr || accessible->editableTextInterface() == nullptr)
+    throw std::invalid_argument("no editable accessible text behind the handle");
+  accessible->editableTextInterface()->replaceText(0, accessible->textInterface()->characterCount(),
+                                                   QString::fromStdString(utf8));
+}
+
+void Driver::SetDesktopPalette(bool dark) {
+  if (!dark) {
+    QApplication::setPalette(QPalette());
+    return;
+  }
+  // The dark palette a Qt desktop gives.
+  QPalette palette(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
+  palette.setColor(QPalette::WindowText, Qt::white);
+  palette.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+  palette.setColor(QPalette::Text, Qt::white);
+  palette.setColor(QPalette::ButtonText, Qt::white);
+  palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x7F, 0x7F, 0x7F));
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x7F, 0x7F, 0x7F));
+  palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x7F, 0x7F, 0x7F));
+  QApplication::setPalette(palette);
+}
+
 void Driver::Click(Handle target) {
   QWidget* widget = WidgetOf(platform_, target);
   ClickAt(target, widget->width() / 2, widget->height() / 2);
@@ -190,17 +231,9 @@ void Driver::CloseBox(Handle window) {
   QCoreApplication::sendEvent(WindowOf(WidgetOf(platform_, window)), &event);
 }
 
-Picture Driver::Grab(Handle handle) {
-  const QImage image = WidgetOf(platform_, handle)->grab().toImage();
-  Picture picture;
-  picture.width = image.width();
-  picture.height = image.height();
-  picture.pixels.reserve(static_cast<std::size_t>(picture.width * picture.height));
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      picture.pixels.push_back(FromQColor(image.pixelColor(x, y)));
-  return picture;
-}
+Picture Driver::Grab(Handle handle) { return PictureOf(WidgetOf(platform_, handle)); }
+
+double Driver::Contrast(Color a, Color b) { return qt::Contrast(ToQColor(a), ToQColor(b)); }
 
 std::vector<Handle> Driver::StackingOrder(Handle parent) {
   std::vector<Handle> order;
@@ -335,6 +368,26 @@ void Driver::PressKeyInBox(const std::string& keys) {
   if (box == nullptr) throw std::logic_error("no message box is open");
   const QKeyCombination combination = ParseKeys(keys);
   SendKey(WindowOf(box), combination.key(), combination.keyboardModifiers(), TextOf(combination));
+}
+
+Picture Driver::GrabBox() {
+  QMessageBox* box = OpenBox();
+  if (box == nullptr) throw std::logic_error("no message box is open");
+  return PictureOf(box);
+}
+
+std::vector<Rect> Driver::BoxTextAreas() {
+  QMessageBox* box = OpenBox();
+  if (box == nullptr) throw std::logic_error("no message box is open");
+  std::vector<Rect> areas;
+  for (QWidget* child : box->findChildren<QWidget*>()) {
+    const auto* label = qobject_cast<QLabel*>(child);
+    const bool has_text = (label != nullptr && !label->text().isEmpty()) ||
+                          qobject_cast<QAbstractButton*>(child) != nullptr;
+    if (has_text && child->isVisible())
+      areas.push_back(FromQRect(QRect(child->mapTo(box, QPoint(0, 0)), child->size())));
+  }
+  return areas;
 }
 
 void Driver::CloseBoxWindow() {

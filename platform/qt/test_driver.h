@@ -89,6 +89,10 @@ class Driver {
   // An input method commits `utf8` to the focus of the window of `target`.
   void CommitInputMethod(Handle target, const std::string& utf8);
   void SetClipboardText(const std::string& utf8);
+  // Assistive technology replaces the whole text of an edit box, through its accessible interface.
+  void SetTextAsAssistant(Handle edit, const std::string& utf8);
+  // The desktop's palette changes to the toolkit's own dark one (true) or back to its default.
+  void SetDesktopPalette(bool dark);
   // Mouse buttons at a point in the client coordinates of `target` (its centre by default).
   void Click(Handle target);
   void ClickAt(Handle target, int x, int y);
@@ -103,6 +107,8 @@ class Driver {
 
   // The widget drawn as it shows now.
   Picture Grab(Handle handle);
+  // The contrast ratio of two colours (1 to 21), as the backend measures it.
+  static double Contrast(Color a, Color b);
   // Our children of `parent`, topmost first.
   std::vector<Handle> StackingOrder(Handle parent);
   WidgetFacts Facts(Handle handle);
@@ -115,6 +121,9 @@ class Driver {
   void ClickBoxButton(const std::string& button);
   void PressKeyInBox(const std::string& keys);
   void CloseBoxWindow();
+  // The open box drawn as it shows now, and the places of its texts and buttons in it.
+  Picture GrabBox();
+  std::vector<Rect> BoxTextAreas();
 
  private:
   QtPlatform& platform_;

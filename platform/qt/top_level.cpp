@@ -10,6 +10,7 @@
 
 #include "platform/qt/convert.h"
 #include "platform/qt/painter.h"
+#include "platform/qt/palette.h"
 #include "platform/qt/x11_window.h"
 
 namespace platform::qt {
@@ -39,6 +40,7 @@ TopLevelWindow::TopLevelWindow(Context& context, Handle handle, const TopLevelSt
       fixed_size_(!style.resizable) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_QuitOnClose, false);
+  setPalette(ReadablePalette());
 }
 
 // Asked of the toolkit window, which learns them from the window system; the widget's own frame
@@ -106,6 +108,8 @@ bool TopLevelWindow::event(QEvent* event) {
     QWidget* remembered = focusWidget();
     if (remembered != nullptr && !remembered->hasFocus()) remembered->clearFocus();
   }
+  // The desktop's palette changed (another theme): ours follows it, readable.
+  if (event->type() == QEvent::ApplicationPaletteChange) setPalette(ReadablePalette());
   const bool handled = QWidget::event(event);
   switch (event->type()) {
     case QEvent::Move:

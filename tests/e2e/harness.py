@@ -1,12 +1,17 @@
-"""End-to-end harness: a private Xvfb on a free display, the real program on it, and the X tools
-(xdotool, xwininfo, ImageMagick's import) to look at and drive its windows. There is no window
+"""End-to-end harness: the real program on a private display, an Xvfb on a free display number or
+a headless weston (Wayland), with a private D-Bus session per test process in which the program's
+accessibility bridge is always on. The X tools (xdotool, xwininfo, ImageMagick's import) look at
+and drive windows on X11; AT-SPI (pyatspi) reads the program's texts on both. There is no window
 manager: windows have no frame, and the keyboard goes to the window that has the X input focus."""
 
+import atexit
 import os
 import re
 import shutil
+import signal
 import struct
 import subprocess
+import tempfile
 import time
 import unittest
 import zlib
@@ -18,6 +23,57 @@ REFERENCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "reference
 WRITE_REFERENCES = os.environ.get("BMI_E2E_WRITE_REFERENCES") == "1"
 SCREEN = (1024, 768)
 PATIENCE = 10  # seconds for anything to appear on screen
+WESTON_BACKEND = "headless-backend.so"
+
+
+class Session:
+    """What every program of this test process shares: a D-Bus session of its own (in which the
+    accessibility bus starts on demand) and a runtime folder of its own. Made on first use, gone
+    when the process ends."""
+
+    _current = None
+
+    @classmethod
+    def get(cls):
+        if cls._current is None:
+            cls._current = Session()
+        return cls._current
+
+    def __init__(self):
+        self.runtime = tempfile.mkdtemp(prefix="bmi-e2e-")
+        os.chmod(self.runtime, 0o700)
+        # The accessibility bus puts its socket in the runtime folder: one of our own, or test
+        # processes running side by side would take each other's.
+        os.environ["XDG_RUNTIME_DIR"] = self.runtime
+        for variable in ("DISPLAY", "WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS"):
+            os.environ.pop(variable, None)
+        started = subprocess.run(["dbus-daemon", "--session", "--fork", "--nopidfile",
+                                  "--print-address=1", "--print-pid=1"],
+                                 capture_output=True, text=True, check=True, timeout=10)
+        address, pid = started.stdout.split()
+        self.bus_pid = int(pid)
+        atexit.register(self.close)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        # The program's accessibility bridge is on without a screen reader running.
+        os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        for variable in ("QT_SCALE_FACTOR", "QT_QPA_PLATFORMTHEME", "GTK_THEME", "QT_STYLE_OVERRIDE"):
+            os.environ.pop(variable, None)
+
+    def close(self):
+        # The accessibility bus and its registry end with the session bus they serve.
+        try:
+            os.kill(self.bus_pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+def atspi():
+    """pyatspi, on the private session (it connects on first use)."""
+    Session.get()
+    import pyatspi
+    pyatspi.setTimeout(2000, 5000)
+    return pyatspi
 
 
 def wait_until(condition, what, timeout=PATIENCE):
@@ -120,6 +176,7 @@ class Display:
     """An Xvfb server on a display number it picks itself (-displayfd), stopped on close."""
 
     def __init__(self, width=SCREEN[0], height=SCREEN[1]):
+        Session.get()
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
@@ -142,21 +199,62 @@ class Display:
             self.process.wait(timeout=5)
         except subprocess.TimeoutExpired:
             self.process.kill()
+            self.process.wait()
+
+    def crash(self):
+        """The display server dies under its clients."""
+        self.process.kill()
+        self.process.wait()
 
     def run(self, *command, check=True, timeout=10):
         return subprocess.run(command, env=self.env, capture_output=True, text=True,
                               check=check, timeout=timeout)
 
 
-class Program:
-    """The calculator on a display, started from `cwd` with `arguments`."""
+class WaylandDisplay(Display):
+    """A weston compositor without any output device or seat, on a socket of its own in the
+    session's runtime folder, stopped on close."""
 
-    def __init__(self, display, cwd=None, executable=None, arguments=()):
+    _count = 0
+
+    def __init__(self, width=SCREEN[0], height=SCREEN[1]):
+        session = Session.get()
+        WaylandDisplay._count += 1
+        self.name = f"bmi-wayland-{os.getpid()}-{WaylandDisplay._count}"
+        self.env = dict(os.environ, WAYLAND_DISPLAY=self.name, QT_QPA_PLATFORM="wayland")
+        self.env.pop("DISPLAY", None)
+        self.process = subprocess.Popen(
+            ["weston", f"--backend={WESTON_BACKEND}", f"--socket={self.name}", f"--width={width}",
+             f"--height={height}", "--idle-time=0", "--no-config"],
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        socket = os.path.join(session.runtime, self.name)
+        try:
+            wait_until(lambda: os.path.exists(socket) or self.process.poll() is not None,
+                       "weston's socket")
+        except AssertionError:
+            self.close()
+            raise
+        if self.process.poll() is not None:
+            raise RuntimeError("weston did not start")
+
+
+class Program:
+    """The calculator on a display, started from `cwd` with `arguments`; its standard error goes
+    to a file."""
+
+    def __init__(self, display, cwd=None, executable=None, env=None, wrapper=(), arguments=()):
         self.display = display
-        self.process = subprocess.Popen([os.path.abspath(executable or PROGRAM), *arguments],
-                                        env=display.env,
-                                        cwd=cwd, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+        self.errors = tempfile.TemporaryFile(mode="w+")
+        self.process = subprocess.Popen([*wrapper, os.path.abspath(executable or PROGRAM),
+                                         *arguments],
+                                        env=env or display.env, cwd=cwd,
+                                        stdout=subprocess.DEVNULL, stderr=self.errors)
+        self._application = None
+
+    def stderr(self):
+        """What the program wrote to standard error so far."""
+        self.errors.seek(0)
+        return self.errors.read()
 
     def wait(self, timeout=PATIENCE):
         return self.process.wait(timeout=timeout)
@@ -165,6 +263,72 @@ class Program:
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+        self.errors.close()
+
+    # --- Through AT-SPI, on X11 and Wayland alike ---------------------------------------------
+
+    def application(self):
+        """The program's accessible application, once its window is there."""
+        pyatspi = atspi()
+
+        def found():
+            if self.process.poll() is not None:
+                raise AssertionError(f"the program ended with {self.process.returncode}")
+            for application in pyatspi.Registry.getDesktop(0):
+                try:
+                    if application is not None and application.get_process_id() == \
+                            self.process.pid and application.childCount > 0:
+                        return application
+                except Exception:  # an application that is going away
+                    continue
+            return None
+        if self._application is None:
+            self._application = wait_until(found, "the program on the accessibility bus")
+        return self._application
+
+    def accessible_window(self, role):
+        """The top-level accessible of that role ("frame", "alert") that shows now, else None."""
+        for child in self.application():
+            try:
+                if child is not None and child.getRoleName() == role and \
+                        child.getState().contains(atspi().STATE_SHOWING):
+                    return child
+            except Exception:  # a window that went away meanwhile (a box just closed)
+                continue
+        return None
+
+    def main_window(self):
+        return wait_until(lambda: self.accessible_window("frame"), "the window")
+
+    def control(self, role, name):
+        """The one control of the window with that role ("text", "push button") and name (its
+        name comes once the label beside it is painted)."""
+        def found():
+            named = [c for c in self.main_window() if c.getRoleName() == role and c.name == name]
+            assert len(named) <= 1, f"{len(named)} controls {role} {name!r}"
+            return named[0] if named else None
+        return wait_until(found, f"the control {role} {name!r}")
+
+    def text_of(self, box_name):
+        return self.control("text", box_name).queryText().getText(0, -1)
+
+    def set_text(self, box_name, text):
+        """Sets the box's text as a screen reader would."""
+        self.control("text", box_name).queryEditableText().setTextContents(text)
+
+    def press(self, accessible):
+        actions = accessible.queryAction()
+        names = [actions.getName(i) for i in range(actions.nActions)]
+        actions.doAction(names.index("Press"))
+
+    def alert(self, timeout=PATIENCE):
+        return wait_until(lambda: self.accessible_window("alert"), "the message box", timeout)
+
+    def close_window(self):
+        """Closes the window as its close box does."""
+        actions = self.main_window().queryAction()
+        names = [actions.getName(i) for i in range(actions.nActions)]
+        actions.doAction(names.index("close"))
 
     def windows(self, title=None):
         """The ids of our windows on screen, with exactly that title if one is given."""
@@ -226,13 +390,16 @@ class Program:
 class EndToEnd(unittest.TestCase):
     """A fresh display per test; the program is killed if a test leaves it running."""
 
+    display_kind = Display
+    tools = ("Xvfb", "xdotool", "xwininfo", "import", "dbus-daemon")
+
     def setUp(self):
         # The program and the tools are part of the build and of the set-up: missing, they are a
         # failure, not a reason to skip.
         self.assertTrue(os.path.exists(PROGRAM), f"{PROGRAM} is not built")
-        for tool in ("Xvfb", "xdotool", "xwininfo", "import"):
+        for tool in self.tools:
             self.assertIsNotNone(shutil.which(tool), f"{tool} is not installed")
-        self.display = Display()
+        self.display = self.display_kind()
         self.programs = []
 
     def tearDown(self):
@@ -240,8 +407,11 @@ class EndToEnd(unittest.TestCase):
             program.kill()
         self.display.close()
 
-    def start(self, cwd=None, executable=None, arguments=()):
-        program = Program(self.display, cwd=cwd, executable=executable, arguments=arguments)
+    def start(self, cwd=None, executable=None, env=None, wrapper=(), arguments=()):
+        """The program, run through `wrapper` (a command that ends by running its last argument
+        in its own place) if one is given."""
+        program = Program(self.display, cwd=cwd, executable=executable, env=env, wrapper=wrapper,
+                          arguments=arguments)
         self.programs.append(program)
         return program
 
@@ -256,3 +426,10 @@ class EndToEnd(unittest.TestCase):
         self.assertLessEqual(len(points), allowed,
                              f"{len(points)} points differ from {reference_name}.png, "
                              f"the first at {points[:5]}")
+
+
+class OnWayland(EndToEnd):
+    """The same, on a headless Wayland compositor: the program is reached through AT-SPI only."""
+
+    display_kind = WaylandDisplay
+    tools = ("weston", "dbus-daemon")

@@ -1,12 +1,12 @@
-"""A calculation on the real program: typed height and weight, a click on 计算, the index in
-编辑框3, the verdict box that Enter closes, and no box for an index that is no number."""
+"""A calculation on the real program with the keyboard and the mouse: typed height and weight, a
+click on 计算, the verdict box that Enter closes, the index in 编辑框3 read exactly through AT-SPI,
+and no box for an index that is no number."""
 
 import unittest
 
 import harness
 
 BUTTON = (280, 32)          # the middle of 按钮1, in the window
-INDEX = (88, 136, 72, 25)   # 编辑框3
 
 
 class Calculation(harness.EndToEnd):
@@ -25,27 +25,23 @@ class Calculation(harness.EndToEnd):
 
         box = program.find_window("信息：")
         harness.wait_until(lambda: program.focused_window() == box, "the box's focus")
+        self.assertEqual(program.alert().description, "正常体重")
         self.assertLooksLike(program.screenshot(box, "verdict-box"), "verdict_normal_weight")
         program.key("Return")
         harness.wait_until(lambda: not program.windows("信息："), "the box to close")
         harness.wait_until(lambda: program.focused_window() == window, "the window's focus")
-        index = program.screenshot(window, "after-the-verdict").crop(*INDEX)
-        self.assertLooksLike(index, "index_19.5918")
+        self.assertEqual([program.text_of(box) for box in ("我的身高", "我的体重", "BMI 数据")],
+                         ["1.75", "60", "19.5918"])
 
         program.key("Escape")
         self.assertEqual(program.wait(), 0)
 
     def test_no_box_opens_when_both_boxes_are_empty(self):
         program, window = self.start_on_screen()
-        empty = program.screenshot(window, "before-the-click").crop(*INDEX)
         program.click(window, *BUTTON)
-
         # The handler writes the index before it would open a box, so once the index shows, a
         # box would be on screen already.
-        def index():
-            shown = program.screenshot(window, "after-the-click").crop(*INDEX)
-            return shown if shown.differences(empty) else None
-        self.assertLooksLike(harness.wait_until(index, "the index"), "index_qnan")
+        harness.wait_until(lambda: program.text_of("BMI 数据") == "1.#QNAN", "the index")
         self.assertEqual(program.windows("信息："), [])
 
         program.key("Escape")

@@ -1,6 +1,7 @@
 // The byte limit of the two input boxes on the Qt backend: at most four bytes of GBK however the
-// user enters them (committed by an input method, pasted, and mixed with typing; typing alone is
-// in tests/behaviour/keyboard_test.cpp), while text that the program writes is kept whole.
+// user enters them (committed by an input method, pasted, set by assistive technology, and mixed
+// with typing; typing alone is in tests/behaviour/keyboard_test.cpp), never a control character
+// the box would not show, while text that the program writes is kept whole.
 #include "program/identifiers.h"
 #include "tests/frame_qt/qt_program.h"
 #include "tests/support/property_calls.h"
@@ -14,7 +15,8 @@ constexpr std::int32_t kContent = window::kEditBoxTable.Number("Content");
 
 class QtInputLimit : public testing_support::QtProgramTest {
  protected:
-  // "type:", "commit:" (an input method) or "paste:", then the UTF-8 text.
+  // "type:", "commit:" (an input method), "paste:" or "assist:" (assistive technology sets the
+  // whole text), then the UTF-8 text.
   void Enter(std::uint32_t box, const std::string& input) {
     const std::size_t colon = input.find(':');
     const std::string how = input.substr(0, colon);
@@ -24,6 +26,8 @@ class QtInputLimit : public testing_support::QtProgramTest {
       driver().TypeText(handle, text);
     } else if (how == "commit") {
       driver().CommitInputMethod(handle, text);
+    } else if (how == "assist") {
+      driver().SetTextAsAssistant(handle, text);
     } else {
       driver().SetClipboardText(text);
       driver().PressKey(handle, "Ctrl+V");
@@ -46,6 +50,18 @@ TEST_F(QtInputLimit, TheUserEntersAtMostFourBytesHoweverTheTextArrives) {
       {program::编辑框1, {"paste:身高体重"}, "身高"},
       {program::编辑框1, {"type:1", "paste:身高"}, "1身"},
       {program::编辑框2, {"type:1234", "paste:5", "commit:6", "type:7"}, "1234"},
+      {program::编辑框1, {"assist:一二三"}, "一二"},
+      {program::编辑框1, {"type:12", "assist:1.755"}, "1.75"},
+      // Control characters are never stored; a line break or a tab ends a text put in whole.
+      // (Octal escapes: \001 and \002, \010 backspace, \033 Esc, \177 delete.)
+      {program::编辑框1, {"paste:\001\002\0331.7"}, "1.7"},
+      {program::编辑框1, {"paste:1\177.\01075"}, "1.75"},
+      {program::编辑框2, {"paste:6\t0"}, "6"},
+      {program::编辑框2, {"paste:60\r\n7"}, "60"},
+      {program::编辑框1, {"commit:\0331\0012"}, "12"},
+      {program::编辑框1, {"type:\001\0331"}, "1"},
+      {program::编辑框1, {"assist:\001\002\0331.7"}, "1.7"},
+      {program::编辑框2, {"assist:6\n0"}, "6"},
   };
   std::vector<std::string> shown;
   OnScreen([&] {

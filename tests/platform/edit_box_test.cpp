@@ -1,5 +1,6 @@
 // Edit boxes: GBK texts, the byte limit on what the user types, pastes and commits through an
-// input method, program text never cut, TextEdited only for the user's edits, selections in GBK
+// input method or sets through assistive technology, control characters never stored, program
+// text never cut, TextEdited only for the user's edits, selections in GBK
 // bytes, styles, and the rebuild as a multi-line box under the same handle.
 #include "tests/platform/backend_fixture.h"
 
@@ -247,6 +248,44 @@ TEST_F(EditBoxTest, MultiLineRebuildKeepsTheHandleAndEverythingAboutIt) {
   platform_.SetControlStyle(edit_, style);
   EXPECT_EQ(driver_.Facts(edit_).class_name, "QLineEdit");
   EXPECT_EQ(platform_.GetFocus(), edit_);
+}
+
+TEST_F(EditBoxTest, AssistiveTechnologyEditsAsTheUserDoesOnBothKindsOfBox) {
+  struct Case {
+    bool multi_line;
+    const char* set;   // UTF-8, the whole text as assistive technology sets it
+    const char* held;  // GBK
+  };
+  const Case cases[] = {
+      {false, "1.75555", "1.7555"},
+      {false,
+       "\x01\x02\x1b"
+       "1.7",
+       "1.7"},
+      {false, "1\t2", "1"},
+      {false, "", ""},
+      // A multi-line box keeps tabs and line breaks (two bytes each), nothing else of the kind.
+      {true, "a\tb\x07\nc", "a\tb\r\nc"},
+      {true, "\xE8\xBA\xAB\xE9\xAB\x98\r\n12", "\xC9\xED\xB8\xDF\r\n"},  // 身高 CR LF 12
+      {true, "", ""},
+  };
+  ControlStyle style;
+  style.kind = ControlKind::kEditBox;
+  style.edit.max_bytes = 6;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.set);
+    style.edit.multi_line = c.multi_line;
+    platform_.SetControlStyle(edit_, style);
+    platform_.SetText(edit_, "xy");
+    recorder_.notes.clear();
+    driver_.SetTextAsAssistant(edit_, c.set);
+    EXPECT_EQ(platform_.GetText(edit_), c.held);
+    EXPECT_GE(Edits(), 1);  // a user's edit
+  }
+  platform_.SetText(edit_, "xy");
+  platform_.SetEnabled(edit_, false);
+  driver_.SetTextAsAssistant(edit_, "9");
+  EXPECT_EQ(platform_.GetText(edit_), "xy");
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+// The accessible interfaces of our windows, labels and message boxes, and the factory that hands
+// out all of ours (edit boxes: accessible_edit.cpp).
+#include "platform/qt/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <vector>
+
+#include "platform/qt/accessible_edit.h"
+#include "platform/qt/edit_box.h"
+#include "platform/qt/label_surface.h"
+#include "platform/qt/top_level.h"
+
+namespace platform::qt {
+namespace {
+
+const QString kCloseAction = QStringLiteral("close");
+
+// The edit boxes that `label` stands beside.
+std::vector<QWidget*> BoxesNamedBy(const QWidget* label) {
+  std::vector<QWidget*> boxes;
+  const QObject* parent = label->parent();
+  for (QObject* sibling : parent != nullptr ? parent->children() : QObjectList()) {
+    if (!sibling->isWidgetType()) continue;
+    auto* box = static_cast<QWidget*>(sibling);
+    if (AsEditBox(box) != nullptr && LabelBeside(box) == label) boxes.push_back(box);
+  }
+  return boxes;
+}
+
+// A window without a title is named after the program's file ("bmi"): the application name is
+// the desktop's reverse-DNS id, no name to read out.
+class WindowAccessible : public QAccessibleWidget {
+ public:
+  explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->windowTitle().isEmpty())
+      return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return QAccessibleWidget::text(t);
+  }
+
+  // Closing as the close box does, for users who reach the window only this way.
+  QStringList actionNames() const override {
+    return QAccessibleWidget::actionNames() << kCloseAction;
+  }
+  void doAction(const QString& action) override {
+    if (action == kCloseAction) {
+      widget()->close();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+};
+
+class LabelAccessible : public QAccessibleWidget {
+ public:
+  explicit LabelAccessible(LabelSurface* label)
+      : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return LabelText(static_cast<LabelSurface*>(widget()));
+    return QAccessibleWidget::text(t);
+  }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto found = QAccessibleWidget::relations(match);
+    if (match & QAccessible::Labelled) {
+      for (QWidget* box : BoxesNamedBy(widget()))
+        found.append({QAccessible::queryAccessibleInterface(box), QAccessible::Labelled});
+    }
+    return found;
+  }
+};
+
+// The box's text is its description; its title names it.
+class AlertAccessible : public QAccessibleWidget {
+ public:
+  explicit AlertAccessible(QMessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+  QString text(QAccessible::Text t) const override {
+    const auto* box = static_cast<QMessageBox*>(widget());
+    if (t == QAccessible::Name) return box->windowTitle();
+    if (t == QAccessible::Description || t == QAccessible::Value) return box->text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* OurInterface(const QString&, QObject* object) {
+  if (!object->isWidgetType()) return nullptr;
+  if (EditBox* box = AsEditBox(static_cast<QWidget*>(object))) return new EditAccessible(box);
+  if (auto* label = dynamic_cast<LabelSurface*>(object)) return new LabelAccessible(label);
+  if (auto* window = dynamic_cast<TopLevelWindow*>(object)) return new WindowAccessible(window);
+  if (auto* box = dynamic_cast<QMessageBox*>(object)) return new AlertAccessible(box);
+  return nullptr;
+}
+
+}  // namespace
+
+QString LabelText(const LabelSurface* label) {
+  QString shown = label->painted;
+  while (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
+  return shown;
+}
+
+const LabelSurface* LabelBeside(const QWidget* box) {
+  if (box->parent() == nullptr) return nullptr;
+  const QRect place = box->geometry();
+  const LabelSurface* nearest = nullptr;
+  for (const QObject* sibling : box->parent()->children()) {
+    const auto* label = dynamic_cast<const LabelSurface*>(sibling);
+    if (label == nullptr || label->isHidden()) continue;
+    const QRect at = label->geometry();
+    const int middle = place.center().y();
+    if (at.right() >= place.left() || middle < at.top() || middle > at.bottom()) continue;
+    if (nearest == nullptr || at.right() > nearest->geometry().right()) nearest = label;
+  }
+  return nearest;
+}
+
+void InstallAccessibility() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  QAccessible::installFactory(&OurInterface);
+}
+
+void LabelTextChanged(QWidget* label) {
+  QAccessibleEvent event(label, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+  // The boxes it names are renamed with it.
+  for (QWidget* box : BoxesNamedBy(label)) {
+    QAccessibleEvent renamed(box, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+  }
+}
+
+}  // namespace platform::qt

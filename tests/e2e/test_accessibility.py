@@ -1,0 +1,107 @@
+"""The program as a screen reader meets it, on X11 and on a headless Wayland compositor: every
+control named and labelled, a calculation made through AT-SPI with the exact texts of the index and
+the verdict, text set through AT-SPI taken as typing takes it, and closing the window."""
+
+import unittest
+
+import harness
+
+LABELS = [
+    "简单的BMI计算工具，免得每次打开网页",
+    "我的身高：", "我的体重：", "BMI 数据：",
+    "单位：米 （例：1.75）", "单位：千克 （例：60）", "标准：中国标准",
+    "偏瘦  <18.4            过重  24.0~27.9\n正常  18.5~23.9        肥胖  >=28.0",
+]
+BOXES = {"我的身高": "我的身高：", "我的体重": "我的体重：", "BMI 数据": "BMI 数据："}
+
+
+def labelled_by(accessible):
+    pyatspi = harness.atspi()
+    return [relation.getTarget(i).name for relation in accessible.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+            for i in range(relation.getNTargets())]
+
+
+class ScreenReader:
+    def test_every_control_is_named_and_the_boxes_are_labelled(self):
+        program = self.start()
+        window = program.main_window()
+        self.assertEqual(window.name, "bmi")
+        children = list(window)
+        self.assertEqual(sorted(c.name for c in children if c.getRoleName() == "label"),
+                         sorted(LABELS))
+        boxes = [c for c in children if c.getRoleName() == "text"]
+        self.assertEqual({box.name: labelled_by(box) for box in boxes},
+                         {name: [label] for name, label in BOXES.items()})
+        self.assertEqual([c.name for c in children if c.getRoleName() == "push button"], ["计算"])
+        program.close_window()
+        self.assertEqual(program.wait(), 0)
+
+    def test_a_calculation_gives_the_exact_index_and_verdict(self):
+        cases = [  # height, weight, index, verdict (None: no box)
+            ("1.75", "60", "19.5918", "正常体重"),
+            ("1.75", "85.7", "27.9837", "你胖了哦"),
+            ("1.6", "40", "15.625", "你太瘦了"),
+            ("", "", "1.#QNAN", None),
+        ]
+        program = self.start()
+        index = program.control("text", "BMI 数据")
+        self.assertFalse(index.getState().contains(harness.atspi().STATE_ENABLED))
+        button = program.control("push button", "计算")
+        for height, weight, shown, verdict in cases:
+            with self.subTest(height=height, weight=weight):
+                program.set_text("我的身高", height)
+                program.set_text("我的体重", weight)
+                program.press(button)
+                # The index is written before a box opens.
+                harness.wait_until(lambda: program.text_of("BMI 数据") == shown, f"index {shown}")
+                if verdict is None:
+                    self.assertIsNone(program.accessible_window("alert"))
+                    continue
+                alert = program.alert()
+                self.assertEqual((alert.name, alert.description), ("信息：", verdict))
+                ok = harness.atspi().findAllDescendants(
+                    alert, lambda a: a.getRoleName() == "push button")
+                self.assertEqual([b.name for b in ok], ["确定"])
+                program.press(ok[0])
+                harness.wait_until(lambda: program.accessible_window("alert") is None,
+                                   "the box to close")
+        program.close_window()
+        self.assertEqual(program.wait(), 0)
+
+    def test_text_set_through_atspi_is_taken_as_typing_takes_it(self):
+        cases = [  # what the screen reader sets, what the box then holds
+            ("1.75", "1.75"),
+            ("1.755", "1.75"),
+            ("一二三", "一二"),
+            ("1一二", "1一"),
+            ("\x01\x02\x1b1.7", "1.7"),
+            ("60\t5", "60"),
+            ("6\n0", "6"),
+            ("😀1", "6"),  # a character without a GBK form first: refused whole, as pasted
+            ("", ""),
+        ]
+        program = self.start()
+        for entered, held in cases:
+            with self.subTest(entered=entered):
+                program.set_text("我的身高", entered)
+                self.assertEqual(program.text_of("我的身高"), held)
+        program.set_text("我的体重", "12")
+        program.control("text", "我的体重").queryEditableText().insertText(1, "345", 3)
+        self.assertEqual(program.text_of("我的体重"), "1342")
+        program.set_text("BMI 数据", "99")  # disabled: the user cannot change it
+        self.assertEqual(program.text_of("BMI 数据"), "")
+        program.close_window()
+        self.assertEqual(program.wait(), 0)
+
+
+class OnX11(ScreenReader, harness.EndToEnd):
+    pass
+
+
+class OnWayland(ScreenReader, harness.OnWayland):
+    pass
+
+
+if __name__ == "__main__":
+    unittest.main()
