@@ -59,6 +59,7 @@ void GdiPainter::Fill(const Rect& rect, Color color) {
 
 void GdiPainter::DrawText(const Rect& rect, std::string_view text, const Font& font, Color color,
                           const TextFormat& format) {
+  drawn_ = std::string(text);
   const std::wstring shown = GbkToWide(text);
   RECT r = ToRect(rect);
   SelectObject(dc_, fonts_.Get(font));
@@ -76,6 +77,11 @@ void PaintWindow(HWND hwnd) {
   if (Listener* listener = context.To(handle)) {
     GdiPainter painter(dc, context.fonts);
     listener->Paint(handle, painter, dirty);
+    Entry* label = context.Find(handle, Kind::kLabel);
+    if (label != nullptr && label->label_text != painter.drawn()) {
+      label->label_text = painter.drawn();
+      SetWindowTextW(hwnd, GbkToWide(label->label_text).c_str());
+    }
   } else {
     FillRect(dc, &paint.rcPaint, GetSysColorBrush(COLOR_BTNFACE));
   }

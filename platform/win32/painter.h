@@ -1,6 +1,8 @@
 // The label painter over a GDI device context (the one BeginPaint gives).
 #pragma once
 
+#include <string>
+
 #include "platform/types.h"
 #include "platform/win32/fonts.h"
 #include "platform/win32/windows_api.h"
@@ -19,13 +21,18 @@ class GdiPainter : public Painter {
   void DrawText(const Rect& rect, std::string_view text, const Font& font, Color color,
                 const TextFormat& format) override;
 
+  // The text drawn last, GBK.
+  const std::string& drawn() const { return drawn_; }
+
  private:
   HDC dc_;
   Fonts& fonts_;
   int saved_;
+  std::string drawn_;
 };
 
-// Paints `hwnd` through the listener, or in the button-face colour when none is there.
+// Paints `hwnd` through the listener, or in the button-face colour when none is there. A label
+// also takes the text it painted as its window text, which screen readers and WM_GETTEXT read.
 void PaintWindow(HWND hwnd);
 
 }  // namespace platform::win32

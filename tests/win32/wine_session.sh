@@ -13,7 +13,7 @@ wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 
 stop() {
-  "$wineserver" -k 2>/dev/null || true
+  "$wineserver" -k </dev/null >/dev/null 2>&1 || true
   if [ -f "$session/xvfb.pid" ]; then
     kill "$(cat "$session/xvfb.pid")" 2>/dev/null || true
     rm -f "$session/xvfb.pid"
@@ -36,26 +36,31 @@ case $command in
   start)
     stop
     mkdir -p "$session"
+    # Nothing started here may hold the caller's output open (CTest waits for its end): the
+    # script's own output goes to a log, and a failure names it on the caller's error output.
+    exec 3>&2
+    trap 'echo "wine_session.sh: the session did not start; $session/session.log:" >&3;
+          tail -n 20 "$session/session.log" >&3' ERR
+    exec </dev/null >"$session/session.log" 2>&1
     n=$(free_display)
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$session/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp 3>&- &
     echo $! >"$session/xvfb.pid"
     for _ in $(seq 100); do
       [ -e "/tmp/.X11-unix/X$n" ] && break
       sleep 0.1
     done
-    [ -e "/tmp/.X11-unix/X$n" ] || { echo "wine_session.sh: Xvfb did not start" >&2; exit 1; }
+    [ -e "/tmp/.X11-unix/X$n" ] || { echo "Xvfb did not start"; false; }
     echo ":$n" >"$session/display"
     export DISPLAY=:$n
     # A server that stays until it is told to go, so that no test pays for its start.
     mkdir -p "$WINEPREFIX"
-    "$wineserver" -p </dev/null >/dev/null 2>&1
+    "$wineserver" -p 3>&-
     if [ ! -d "$WINEPREFIX/drive_c/windows" ]; then
-      timeout 300 "$wine" wineboot --init >"$session/wineboot.log" 2>&1
+      timeout 300 "$wine" wineboot --init 3>&-
       # Wine draws the windows' frames itself, as Windows does: there is no window manager.
-      timeout 60 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
-        >>"$session/wineboot.log" 2>&1
+      timeout 60 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f 3>&-
     fi
-    "$wine" "$3" </dev/null >>"$session/keeper.log" 2>&1 &
+    "$wine" "$3" 3>&- &
     ;;
   stop)
     stop

@@ -155,19 +155,37 @@ TEST_F(OnScreen, TheWindowOpensCentredAtItsSizeWithItsControls) {
   EXPECT_FALSE(style & WS_MAXIMIZEBOX);
   EXPECT_FALSE(style & WS_THICKFRAME);
 
-  // The labels' texts are painted, not window texts: the screenshot shows them.
-  int labels = 0;
+  // The labels show their texts from GBK; each takes what it painted as its window text.
+  std::vector<HWND> label_windows;
   int edits = 0;
   int buttons = 0;
   for (HWND child : e2e::ChildrenOf(window_)) {
     const std::wstring kind = e2e::ClassOf(child);
-    labels += kind == L"BmiLabel";
+    if (kind == L"BmiLabel") label_windows.push_back(child);
     edits += kind == L"Edit";
     buttons += kind == L"Button";
   }
-  EXPECT_EQ(labels, 8);
   EXPECT_EQ(edits, 3);
   EXPECT_EQ(buttons, 1);
+  std::vector<std::wstring> labels;
+  e2e::WaitUntil([&] {
+    labels.clear();
+    for (HWND label : label_windows) labels.push_back(e2e::TextOf(label));
+    return std::none_of(labels.begin(), labels.end(), [](auto& t) { return t.empty(); });
+  });
+  std::vector<std::wstring> expected = {
+      Wide("简单的BMI计算工具，免得每次打开网页"),
+      Wide("我的身高："),
+      Wide("我的体重："),
+      Wide("BMI 数据："),
+      Wide("单位：米 （例：1.75）"),
+      Wide("单位：千克 （例：60）"),
+      Wide("标准：中国标准"),
+      Wide("偏瘦  <18.4            过重  24.0~27.9\r\n正常  18.5~23.9        肥胖  >=28.0\r\n")};
+  std::sort(labels.begin(), labels.end());
+  std::sort(expected.begin(), expected.end());
+  ASSERT_EQ(labels.size(), expected.size());
+  for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(Shown(labels[i]), Shown(expected[i]));
 
   EXPECT_EQ(Shown(e2e::TextOf(button_)), Shown(L"\x8BA1\x7B97"));  // 计算
   const RECT button = e2e::PlaceOf(button_);
