@@ -125,7 +125,8 @@ TEST_F(Memory, ABlockGivenBackIsGivenAgain) {
 TEST_F(Memory, ABlockReleasedTwiceEndsTheProcess) {
   char* text = frame::MakeText("60");
   frame::FreeMemory(text);
-  EXPECT_DEATH(frame::FreeMemory(text), "released twice|use-after-free");
+  EXPECT_DEATH(frame::FreeMemory(text),
+               platform::kHeapFreeLists ? "released twice" : "use-after-free");
 }
 
 TEST(CallCommand, HandsTheCommandAZeroedSlotAndTheArgumentsAndReturnsTheSlot) {
