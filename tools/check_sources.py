@@ -38,10 +38,12 @@ ALLOWED = {
 # Our own include roots: an include that starts with one of these is one of ours.
 OURS = ("program/", "frame/", "commands/", "window/", "platform/", "resources/", "tools/", "tests/",
         "bench/", "fuzz/")
-# Headers of a window system, and the only folder that may include them.
+# Headers of a window system, and the only folders that may include them: the backend, and the
+# start-up benchmark's peer programs and probe, which are programs of their own.
 TOOLKITS = (
-    (re.compile(r"^(Q[A-Za-z]+|Qt[A-Za-z]*/.*|xcb/.*|X11/.*)$"), "platform/qt/"),
-    (re.compile(r"^(windows|winuser|wingdi|commctrl|shellapi)\.h$", re.I), "platform/win32/"),
+    (re.compile(r"^(Q[A-Za-z]+|Qt[A-Za-z]*/.*|xcb/.*|X11/.*)$"),
+     ("platform/qt/", "bench/startup/")),
+    (re.compile(r"^(windows|winuser|wingdi|commctrl|shellapi)\.h$", re.I), ("platform/win32/",)),
 )
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
@@ -67,9 +69,10 @@ def arrow_findings(files):
         for match in INCLUDE.finditer(text):
             header = match.group(2)
             line = text.count("\n", 0, match.start()) + 1
-            for pattern, home in TOOLKITS:
-                if pattern.match(header) and not path.startswith(home):
-                    findings.append(f"{path}:{line}: {header} belongs to {home} only")
+            for pattern, homes in TOOLKITS:
+                if pattern.match(header) and not path.startswith(homes):
+                    findings.append(
+                        f"{path}:{line}: {header} belongs to {' and '.join(homes)} only")
             if allowed is None or not header.startswith(OURS):
                 continue
             if not header.startswith(allowed):
