@@ -1,8 +1,9 @@
 // Watches one program start on an X display from outside: the time from its exec to the map of its
 // first top-level window and to the first grab of that window that shows the settled picture, and
-// the process's peak resident memory. Prints "map_ms paint_ms peak_rss_kb" on one line.
+// the process's peak resident memory and processor time. Prints "map_ms paint_ms peak_rss_kb
+// cpu_ms" on one line.
 //
-//   startup_probe [--cpu N] [--settle MS] [--picture FILE.ppm] -- PROGRAM [ARG...]
+//   startup_probe [--cpu N[,N...]] [--settle MS] [--picture FILE.ppm] -- PROGRAM [ARG...]
 //
 // Every change of the window's picture is reported by the damage extension, and each report is
 // answered by a grab. The settled picture is the one the window shows the settle time after it was
@@ -45,7 +46,7 @@ struct Grab {
 };
 
 struct Options {
-  int cpu = -1;
+  std::vector<int> cpus;  // where the program may run; empty: anywhere
   double settle_ms = 1200;
   const char* picture = nullptr;
   char** command = nullptr;
@@ -61,21 +62,25 @@ Options Parse(int argc, char** argv) {
   int i = 1;
   for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
     if (std::strcmp(argv[i], "--cpu") == 0 && i + 1 < argc) {
-      options.cpu = std::atoi(argv[++i]);
+      for (char* at = argv[++i]; *at != '\0'; at += *at == ',') {
+        options.cpus.push_back(static_cast<int>(std::strtol(at, &at, 10)));
+        if (*at != ',' && *at != '\0') Fail("--cpu takes numbers separated by commas");
+      }
     } else if (std::strcmp(argv[i], "--settle") == 0 && i + 1 < argc) {
       options.settle_ms = std::atof(argv[++i]);
     } else if (std::strcmp(argv[i], "--picture") == 0 && i + 1 < argc) {
       options.picture = argv[++i];
     } else {
-      Fail("usage: startup_probe [--cpu N] [--settle MS] [--picture FILE] -- PROGRAM [ARG...]");
+      Fail("usage: startup_probe [--cpu N[,N...]] [--settle MS] [--picture FILE] -- PROGRAM...");
     }
   }
   if (i + 1 >= argc) Fail("no program given");
+  if (options.settle_ms < 800) Fail("the settle time must cover a caret's blink: 800 ms or more");
   options.command = argv + i + 1;
   return options;
 }
 
-// Starts the program, pinned to `cpu` if one is given; the time of its exec comes back through a
+// Starts the program, pinned to the processors given; the time of its exec comes back through a
 // pipe that the exec closes.
 pid_t Start(const Options& options, double& exec_at) {
   int times[2];
@@ -83,10 +88,10 @@ pid_t Start(const Options& options, double& exec_at) {
   const pid_t pid = fork();
   if (pid < 0) Fail("cannot fork");
   if (pid == 0) {
-    if (options.cpu >= 0) {
+    if (!options.cpus.empty()) {
       cpu_set_t set;
       CPU_ZERO(&set);
-      CPU_SET(static_cast<std::size_t>(options.cpu), &set);
+      for (int cpu : options.cpus) CPU_SET(static_cast<std::size_t>(cpu), &set);
       sched_setaffinity(0, sizeof set, &set);
     }
     const double at = Now();
@@ -255,6 +260,10 @@ int main(int argc, char** argv) {
   if (painted_at < 0) Fail("the window's picture did not settle");
   if (options.picture != nullptr)
     WritePicture(options.picture, grabs.back(), shown.width, shown.height);
-  std::printf("%.3f %.3f %ld\n", mapped_at - exec_at, painted_at - exec_at, usage.ru_maxrss);
+  const auto ms = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+  };
+  std::printf("%.3f %.3f %ld %.3f\n", mapped_at - exec_at, painted_at - exec_at, usage.ru_maxrss,
+              ms(usage.ru_utime) + ms(usage.ru_stime));
   return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Start-up of the calculator against a plain Qt 6 window with the same widgets and a bare Xlib
 window, measured from outside: the time from exec to the map of the window and to its first
-settled picture (bench/startup/probe.cpp), and the peak resident memory.
+settled picture (bench/startup/probe.cpp), the peak resident memory, and the processor time the
+program used until it was ended (the settle time after the map; it tells work from waiting).
 
 One Xvfb and one private D-Bus session (as a desktop has; the accessibility bus starts on demand)
 serve the whole run. The programs run one after another, pinned to one processor, in an order
@@ -79,8 +80,9 @@ class Session:
 
 
 def launch(probe, command, cpu, settle, picture):
-    """(map ms, paint ms, peak RSS in KB) of one start, or None with the probe's complaint."""
-    arguments = [probe, "--cpu", str(cpu), "--settle", str(settle)]
+    """(map ms, paint ms, peak RSS in KB, processor ms) of one start, or None with the probe's
+    complaint."""
+    arguments = [probe, "--cpu", cpu, "--settle", str(settle)]
     if picture:
         arguments += ["--picture", picture]
     done = subprocess.run(arguments + ["--"] + command, capture_output=True, text=True,
@@ -88,8 +90,8 @@ def launch(probe, command, cpu, settle, picture):
     if done.returncode != 0:
         sys.stderr.write(f"  {' '.join(command)}: {done.stderr.strip()}\n")
         return None
-    mapped, painted, rss = done.stdout.split()
-    return float(mapped), float(painted), int(rss)
+    mapped, painted, rss, cpu = done.stdout.split()
+    return float(mapped), float(painted), int(rss), float(cpu)
 
 
 def quartiles(values):
@@ -127,8 +129,8 @@ def main():
     parser.add_argument("--rounds", type=int, default=25)
     parser.add_argument("--warmup", type=int, default=3)
     allowed = sorted(os.sched_getaffinity(0))
-    parser.add_argument("--cpu", type=int, default=allowed[-1],
-                        help="the processor the programs run on")
+    parser.add_argument("--cpu", default=str(allowed[-1]),
+                        help="the processor the programs run on (or several: N,M)")
     parser.add_argument("--helper-cpu", type=int,
                         default=allowed[-2] if len(allowed) > 1 else allowed[0],
                         help="the processor of Xvfb, D-Bus and the probe")
@@ -147,7 +149,7 @@ def main():
         label, _, command = extra.partition("=")
         programs.append((label, shlex.split(command)))
     for _, command in programs + [("probe", [probe])]:
-        if not os.access(command[0], os.X_OK):
+        if shutil.which(command[0]) is None:
             raise SystemExit(f"{command[0]} is missing: build the benchmarks first")
     if options.pictures:
         os.makedirs(options.pictures, exist_ok=True)
@@ -177,7 +179,8 @@ def main():
     labels = [label for label, _ in programs]
     for title, index, unit, scale in (("exec to first settled paint", 1, "ms", 1.0),
                                       ("exec to map", 0, "ms", 1.0),
-                                      ("peak resident memory", 2, "MB", 1 / 1024)):
+                                      ("peak resident memory", 2, "MB", 1 / 1024),
+                                      ("processor time until the end", 3, "ms", 1.0)):
         print(title)
         for label in labels:
             values = [r[label][index] for r in rounds if r.get(label)]
