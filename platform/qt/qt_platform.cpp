@@ -11,6 +11,7 @@
 #include "platform/qt/accessibility.h"
 #include "platform/qt/backend.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/font_configuration.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/palette.h"
@@ -58,6 +59,7 @@ bool QtPlatform::InitializeToolkit() {
     // the toolkit puts the application name into an empty title (WM_NAME on X11, the
     // xdg_toplevel title on Wayland).
     QGuiApplication::setApplicationDisplayName(QLatin1String(""));
+    LoadFontConfiguration();
     app_ = StartApplication(argc_, argv_);
   } else if (QCoreApplication::instance() != app_.get()) {
     Attach();  // someone else's application: used, never torn down by us
