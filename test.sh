@@ -3,8 +3,9 @@
 # arrows and the formatting, and runs every test: the unit tests, the end-to-end tests (under an
 # Xvfb that the tests start themselves) and the Debian package's (made, judged by lintian, and as
 # root installed, run and removed), then the whole non-GUI suite again under the address and
-# undefined-behaviour sanitizers, then each fuzz target for a bounded time. The builds are the
-# presets ci, asan and fuzz of CMakePresets.json.
+# undefined-behaviour sanitizers, then each fuzz target for a bounded time, then the Windows
+# build (bmi.exe and the suite cross-built with mingw-w64) under Wine. The builds are the presets
+# ci, asan, fuzz and windows of CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")"
 BMI_PRESET=ci scripts/setup.sh
@@ -28,3 +29,8 @@ echo "== fuzzing (${BMI_FUZZ_SECONDS:-30} s per target)"
 cmake --preset fuzz -DBMI_FUZZ_SECONDS="${BMI_FUZZ_SECONDS:-30}" >/dev/null
 cmake --build --preset fuzz --parallel "$jobs"
 ctest --preset fuzz
+
+echo "== Windows: bmi.exe, the non-GUI suite, the backend and the end-to-end driver under Wine"
+./build-windows.sh --all
+ctest --preset windows --parallel "$jobs"
+cat build-windows/startup.txt

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Shared set-up of run.sh and test.sh: installs the Debian packages that are missing, then
-# configures and builds one preset of CMakePresets.json, BMI_PRESET (default: build/; test.sh asks
-# for ci: build-ci/): the targets named as arguments (run.sh: the calculator), or everything. A
-# second run installs nothing and rebuilds only what changed.
+# Shared set-up of run.sh, test.sh and build-windows.sh: installs the Debian packages that are
+# missing, then configures and builds one preset of CMakePresets.json, BMI_PRESET (default:
+# build/; test.sh asks for ci: build-ci/; build-windows.sh for windows: build-windows/): the
+# targets named as arguments (run.sh: the calculator), or everything. A second run installs
+# nothing and rebuilds only what changed.
 #   [BMI_PRESET=NAME] scripts/setup.sh [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +15,7 @@ packages=(
   python3 xvfb xdotool x11-utils imagemagick fonts-wqy-microhei
   dbus-daemon at-spi2-core python3-pyatspi weston qt6-wayland qt6-gtk-platformtheme
   dpkg-dev file lintian desktop-file-utils appstream groff-base gzip
+  g++-mingw-w64-x86-64-posix googletest wine64
 )
 
 missing=()

@@ -38,12 +38,13 @@ ALLOWED = {
 # Our own include roots: an include that starts with one of these is one of ours.
 OURS = ("program/", "frame/", "commands/", "window/", "platform/", "resources/", "tools/", "tests/",
         "bench/", "fuzz/")
-# Headers of a window system, and the only folders that may include them: the backend, and the
-# start-up benchmark's peer programs and probe, which are programs of their own.
+# Headers of a window system, and the only folders that may include them (the Windows
+# backend's tests and end-to-end driver are Windows programs themselves, the start-up benchmark's
+# peer programs and probe X11 and Qt programs).
 TOOLKITS = (
-    (re.compile(r"^(Q[A-Za-z]+|Qt[A-Za-z]*/.*|xcb/.*|X11/.*)$"),
-     ("platform/qt/", "bench/startup/")),
-    (re.compile(r"^(windows|winuser|wingdi|commctrl|shellapi)\.h$", re.I), ("platform/win32/",)),
+    (re.compile(r"^(Q[A-Za-z]+|Qt[A-Za-z]*/.*|xcb/.*|X11/.*)$"), ("platform/qt/", "bench/startup/")),
+    (re.compile(r"^(windows|winuser|wingdi|commctrl|shellapi)\.h$", re.I),
+     ("platform/win32/", "tests/win32/")),
 )
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
@@ -71,8 +72,7 @@ def arrow_findings(files):
             line = text.count("\n", 0, match.start()) + 1
             for pattern, homes in TOOLKITS:
                 if pattern.match(header) and not path.startswith(homes):
-                    findings.append(
-                        f"{path}:{line}: {header} belongs to {' and '.join(homes)} only")
+                    findings.append(f"{path}:{line}: {header} belongs to {' and '.join(homes)} only")
             if allowed is None or not header.startswith(OURS):
                 continue
             if not header.startswith(allowed):

@@ -1,9 +1,12 @@
 // Writes the program's icon as PNG files at the sizes asked for: the hicolor theme's tree for
-// installation, or previews with every pixel enlarged, for looking at the drawing.
+// installation, or previews with every pixel enlarged, for looking at the drawing; or the icon
+// group as the Windows icon file that bmi.exe carries (platform/win32/resources/default_icon.ico
+// is made with it).
 //
 //   make_icon_files DIR NAME SIZE...               DIR/SIZExSIZE/apps/NAME.png for each SIZE
 //   make_icon_files --preview SCALE DIR NAME SIZE...  DIR/NAME-SIZExSIZE.png, each pixel
 //                                                     SCALE x SCALE (1 to 64)
+//   make_icon_files --ico FILE                     FILE: the 16, 32 and 48 px images in one .ico
 // A SIZE is a multiple of 16 from 16 to 1024.
 #include <charconv>
 #include <cstdint>
@@ -15,12 +18,13 @@
 #include <vector>
 
 #include "resources/default_icon.h"
+#include "tools/ico_writer.h"
 #include "tools/png_writer.h"
 
 namespace {
 
 int Usage() {
-  std::fputs("usage: make_icon_files [--preview SCALE] DIR NAME SIZE...\n", stderr);
+  std::fputs("usage: make_icon_files [--preview SCALE] DIR NAME SIZE... | --ico FILE\n", stderr);
   return 2;
 }
 
@@ -36,6 +40,11 @@ int Number(std::string_view text, int low, int high) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string_view(argv[1]) == "--ico") {
+    if (program::WriteIco(argv[2], program::DefaultIcon())) return 0;
+    std::fprintf(stderr, "make_icon_files: cannot write %s\n", argv[2]);
+    return 1;
+  }
   int scale = 0;  // 0: the hicolor tree
   int next = 1;
   if (argc > 1 && std::string_view(argv[1]) == "--preview") {
@@ -57,7 +66,7 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error || !program::WritePng(file, image, scale == 0 ? 1 : scale)) {
-      std::fprintf(stderr, "make_icon_files: cannot write %s\n", file.c_str());
+      std::fprintf(stderr, "make_icon_files: cannot write %s\n", file.string().c_str());
       return 1;
     }
   }

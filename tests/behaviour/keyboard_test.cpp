@@ -2,6 +2,7 @@
 // Tab cycle and the Tabs that are no focus keys, the keys that start nothing, the ways the button
 // is pressed, the disabled result box, Esc from every control, and the byte limit of typing.
 #include <algorithm>
+#include <cstddef>
 
 #include "program/identifiers.h"
 #include "tests/support/program_driver.h"
@@ -15,7 +16,7 @@ using Units = std::vector<std::uint32_t>;
 
 class Keyboard : public testing_support::ProgramTest {};
 
-long Clicks() { return std::count(Log().begin(), Log().end(), "clicked"); }
+std::ptrdiff_t Clicks() { return std::count(Log().begin(), Log().end(), "clicked"); }
 
 TEST_F(Keyboard, TheFocusStartsInTheHeightBoxAndTabCyclesTheInputBoxesAndTheButton) {
   Units seen;
@@ -47,7 +48,7 @@ TEST_F(Keyboard, TabWithCtrlOrAltIsNoFocusKey) {
 
 TEST_F(Keyboard, EnterStartsNothingWhereverTheFocusIsButSpaceAndAClickPressTheButton) {
   Units focus;
-  std::vector<long> clicks;
+  std::vector<std::ptrdiff_t> clicks;
   std::string height;
   auto on_screen = [&] {
     program().Type("1.75");
@@ -67,7 +68,7 @@ TEST_F(Keyboard, EnterStartsNothingWhereverTheFocusIsButSpaceAndAClickPressTheBu
   EXPECT_EQ(focus, (Units{program::编辑框1, program::编辑框1, program::编辑框2, program::编辑框2,
                           program::按钮1, program::按钮1, program::按钮1, program::按钮1}));
   EXPECT_EQ(height, "1.75");
-  EXPECT_EQ(clicks, (std::vector<long>{0, 1, 2}));
+  EXPECT_EQ(clicks, (std::vector<std::ptrdiff_t>{0, 1, 2}));
   EXPECT_EQ(program().Boxes(), 0u);
 }
 

@@ -2,8 +2,6 @@
 // 25th digit's rounding, the exponent held at 5201, texts of megabytes, and reading no byte past
 // the terminating zero and writing none. Expected values come from the exact reference.
 #include <gtest/gtest.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <random>
@@ -13,6 +11,7 @@
 #include "commands/text_to_single.h"
 #include "tests/commands/exact_reference.h"
 #include "tests/commands/single_bits.h"
+#include "tests/support/memory_pages.h"
 
 namespace commands {
 namespace {
@@ -144,24 +143,24 @@ TEST(TextToSingleLimits, TextsOfMegabytes) {
   for (const auto& c : cases) ExpectAsReference(c.text, c.ascii);
 }
 
+namespace pages = testing_support::pages;
+
 // A text placed so that its terminating zero is the last byte of a read-only page, with an
 // inaccessible page behind it: a read past the zero or any write ends the test with a fault.
 class GuardedText {
  public:
   explicit GuardedText(const std::string& text) {
-    page_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    page_ = pages::Size();
     pages_ = (text.size() + 1 + page_ - 1) / page_ + 1;
-    void* block =
-        mmap(nullptr, pages_ * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED) return;
-    base_ = static_cast<char*>(block);
+    base_ = pages::Map(pages_ * page_);
+    if (base_ == nullptr) return;
     text_ = base_ + (pages_ - 1) * page_ - (text.size() + 1);
     std::memcpy(text_, text.c_str(), text.size() + 1);
-    mprotect(base_, (pages_ - 1) * page_, PROT_READ);
-    mprotect(base_ + (pages_ - 1) * page_, page_, PROT_NONE);
+    pages::ReadOnly(base_, (pages_ - 1) * page_);
+    pages::NoAccess(base_ + (pages_ - 1) * page_, page_);
   }
   ~GuardedText() {
-    if (base_ != nullptr) munmap(base_, pages_ * page_);
+    if (base_ != nullptr) pages::Unmap(base_, pages_ * page_);
   }
   GuardedText(const GuardedText&) = delete;
   GuardedText& operator=(const GuardedText&) = delete;

@@ -374,7 +374,7 @@ class Program:
         self.display.run("xdotool", "key", "--delay", "30", *keys)
 
     def type(self, text):
-        self.display.run("xdotool", "type", "--delay", "30", text)
+        self.display.run("xdotool", "type", "--delay", "30", "--", text)  # also "-60"
 
     def click(self, window, x, y):
         """A click of the left button at a point of the window."""

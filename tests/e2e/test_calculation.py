@@ -1,12 +1,28 @@
 """A calculation on the real program with the keyboard and the mouse: typed height and weight, a
 click on 计算, the verdict box that Enter closes, the index in 编辑框3 read exactly through AT-SPI,
-and no box for an index that is no number."""
+and no box for an index that is no number; then the whole table of calculations.tsv, which the
+Windows program's end-to-end driver types as well."""
 
+import csv
+import os
+import time
 import unittest
 
 import harness
 
 BUTTON = (280, 32)          # the middle of 按钮1, in the window
+HEIGHT_BOX = (124, 68)      # the middle of 编辑框1
+WEIGHT_BOX = (124, 108)     # the middle of 编辑框2
+TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "calculations.tsv")
+
+
+def calculations():
+    """(height, weight, index, verdict or None) of every row of the table."""
+    with open(TABLE, encoding="utf-8", newline="") as file:
+        lines = [line for line in file if not line.startswith("#")]
+    rows = list(csv.DictReader(lines, delimiter="\t", quoting=csv.QUOTE_NONE))
+    return [(r["height"], r["weight"], r["index"], None if r["verdict"] == "-" else r["verdict"])
+            for r in rows]
 
 
 class Calculation(harness.EndToEnd):
@@ -44,6 +60,35 @@ class Calculation(harness.EndToEnd):
         harness.wait_until(lambda: program.text_of("BMI 数据") == "1.#QNAN", "the index")
         self.assertEqual(program.windows("信息："), [])
 
+        program.key("Escape")
+        self.assertEqual(program.wait(), 0)
+
+    def test_the_table_of_calculations(self):
+        program, window = self.start_on_screen()
+        previous = None
+        for height, weight, index, verdict in calculations():
+            with self.subTest(height=height, weight=weight):
+                self.assertNotEqual(index, previous, "two rows in a row show the same index")
+                previous = index
+                for box, text in ((HEIGHT_BOX, height), (WEIGHT_BOX, weight)):
+                    program.click(window, *box)
+                    program.key("End", "shift+Home", "Delete")
+                    if text:
+                        program.type(text)
+                self.assertEqual([program.text_of("我的身高"), program.text_of("我的体重")],
+                                 [height, weight])
+                program.click(window, *BUTTON)
+                harness.wait_until(lambda: program.text_of("BMI 数据") == index, f"the index {index}")
+                if verdict is None:
+                    time.sleep(0.3)  # a box would be on screen right after the index
+                    self.assertEqual(program.windows("信息："), [])
+                    continue
+                box = program.find_window("信息：")
+                harness.wait_until(lambda: program.focused_window() == box, "the box's focus")
+                self.assertEqual(program.alert().description, verdict)
+                program.key("Return")
+                harness.wait_until(lambda: not program.windows("信息："), "the box to close")
+                harness.wait_until(lambda: program.focused_window() == window, "the window's focus")
         program.key("Escape")
         self.assertEqual(program.wait(), 0)
 

@@ -28,7 +28,9 @@ class Content : public SimTest {
     sim().Queue(Input::Key(platform::key::kEscape));
     ASSERT_EQ(Run(header), 0);
   }
-  long Logged(const std::string& entry) { return std::count(Log().begin(), Log().end(), entry); }
+  std::ptrdiff_t Logged(const std::string& entry) {
+    return std::count(Log().begin(), Log().end(), entry);
+  }
 };
 
 TEST_F(Content, AnEmptyBoxReadsAsNullAndAllocatesNothing) {
@@ -149,7 +151,7 @@ class ContentOnANoisyPlatform : public Content {
 TEST_F(ContentOnANoisyPlatform, TheProgramsOwnChangeNoticeIsSuppressed) {
   RunInLoop(
       [&] {
-        const long before = Logged("ContentChanged 编辑框1");  // the load sets the text as well
+        const auto before = Logged("ContentChanged 编辑框1");  // the load sets the text as well
         WriteText(program::编辑框1, kContent, "1.75");
         WriteText(program::编辑框1, kSelText, "x");
         EXPECT_EQ(Logged("ContentChanged 编辑框1") - before, 2);

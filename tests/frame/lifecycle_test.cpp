@@ -26,7 +26,9 @@ using testing_support::TestHooks;
 
 class LifeCycle : public testing_support::SimTest {
  protected:
-  long Count(const std::string& entry) { return std::count(Log().begin(), Log().end(), entry); }
+  std::ptrdiff_t Count(const std::string& entry) {
+    return std::count(Log().begin(), Log().end(), entry);
+  }
   bool Traced(const std::string& prefix) {
     return std::any_of(sim().trace.begin(), sim().trace.end(),
                        [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });

@@ -34,7 +34,7 @@ class WindowLoad : public testing_support::SimTest {
       if (line.starts_with(prefix) && line.ends_with(suffix)) lines.push_back(line);
     return lines;
   }
-  long Traced(const std::string& line) {
+  std::ptrdiff_t Traced(const std::string& line) {
     return std::count(sim().trace.begin(), sim().trace.end(), line);
   }
 };

@@ -1,5 +1,5 @@
 // The Qt backend under test, made once per test program (its QApplication lives until the
-// program ends), a listener that records what it hears, and a fixture that cleans up windows.
+// program ends), and a fixture that records what the listener hears and cleans up windows.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/test_driver.h"
+#include "tests/support/recorder.h"
 
 namespace platform::qt {
 
@@ -18,41 +19,7 @@ namespace platform::qt {
 Platform& Backend();
 Driver& Drive();
 
-// "focus-in 260": what the listener heard, in order. Paints and key presses are kept apart.
-class Recorder : public Listener {
- public:
-  std::vector<std::string> notes;
-  std::vector<KeyPress> keys;
-  bool consume_keys = false;
-  std::vector<Handle> painted;
-  std::function<void(Handle, Painter&, const Rect&)> on_paint;
-  std::function<void(Handle)> on_destroying;
-  std::function<void(Handle)> on_destroyed;
-  std::function<void(int)> on_exit_request;
-  std::function<void(Handle, bool)> on_activated;
-
-  static std::string Note(const std::string& what, Handle handle) {
-    return what + " " + std::to_string(handle);
-  }
-  // The notes that mention `handle`.
-  std::vector<std::string> About(Handle handle) const;
-  int Count(const std::string& note) const;
-
-  bool KeyPressed(const KeyPress& key) override;
-  void CloseRequested(Handle window) override { notes.push_back(Note("close", window)); }
-  void Destroying(Handle window) override;
-  void Destroyed(Handle window) override;
-  void Activated(Handle window, bool active) override;
-  void FocusChanged(Handle control, bool gained) override {
-    notes.push_back(Note(gained ? "focus-in" : "focus-out", control));
-  }
-  void Moved(Handle window) override { notes.push_back(Note("moved", window)); }
-  void Resized(Handle window) override { notes.push_back(Note("resized", window)); }
-  void Clicked(Handle button) override { notes.push_back(Note("clicked", button)); }
-  void TextEdited(Handle edit) override { notes.push_back(Note("edited", edit)); }
-  void Paint(Handle handle, Painter& painter, const Rect& dirty) override;
-  void ExitRequested(int exit_code) override;
-};
+using testing_support::Recorder;
 
 class BackendTest : public ::testing::Test {
  protected:

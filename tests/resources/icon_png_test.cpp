@@ -1,16 +1,21 @@
-// The PNG encoder, checked by an independent decoder (ImageMagick): what the desktop reads from
-// the icon files must be the very pixels of the images, at any scale and any width.
+// The PNG and .ico encoders, checked by an independent decoder (ImageMagick): what the desktop
+// reads from the icon files must be the very pixels of the images, at any scale and any width;
+// and the .ico that the Windows program carries is the one the encoder makes of the icon now.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "resources/default_icon.h"
+#include "tools/ico_writer.h"
 #include "tools/png_writer.h"
 
 namespace {
@@ -47,16 +52,11 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class PngTest : public testing::TestWithParam<Case> {};
 
-TEST_P(PngTest, DecodesToTheImagesPixels) {
-  if (std::string(BMI_CONVERT).empty()) GTEST_SKIP() << "ImageMagick's convert is not installed";
-  const Case& c = GetParam();
-  const std::filesystem::path file =
-      std::filesystem::path(BMI_TEST_DIR) / (std::string("png_") + c.name + ".png");
-  ASSERT_TRUE(program::WritePng(file, c.image, c.scale));
-
+// What ImageMagick reads from `file`: the pixels of `image`, each a `scale` x `scale` block.
+void ExpectDecodesTo(const std::filesystem::path& file, const IconImage& image, int scale) {
   const std::string quoted = "'" + file.string() + "'";
-  const int width = c.image.width * c.scale;
-  const int height = c.image.height * c.scale;
+  const int width = image.width * scale;
+  const int height = image.height * scale;
   EXPECT_EQ(Output(std::string(BMI_CONVERT) + " " + quoted + " -format '%w %h' info:- 2>&1"),
             std::to_string(width) + " " + std::to_string(height));
 
@@ -65,8 +65,8 @@ TEST_P(PngTest, DecodesToTheImagesPixels) {
   int wrong = 0;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const std::uint8_t index = c.image.pixels[(y / c.scale) * c.image.width + x / c.scale];
-      const std::uint32_t expected = c.image.palette[index];
+      const std::uint8_t index = image.pixels[(y / scale) * image.width + x / scale];
+      const std::uint32_t expected = image.palette[index];
       const std::size_t at = 3 * static_cast<std::size_t>(y * width + x);
       const std::uint32_t got =
           static_cast<std::uint32_t>(static_cast<unsigned char>(rgb[at])) << 16 |
@@ -78,6 +78,15 @@ TEST_P(PngTest, DecodesToTheImagesPixels) {
     }
   }
   EXPECT_EQ(wrong, 0);
+}
+
+TEST_P(PngTest, DecodesToTheImagesPixels) {
+  if (std::string(BMI_CONVERT).empty()) GTEST_SKIP() << "ImageMagick's convert is not installed";
+  const Case& c = GetParam();
+  const std::filesystem::path file =
+      std::filesystem::path(BMI_TEST_DIR) / (std::string("png_") + c.name + ".png");
+  ASSERT_TRUE(program::WritePng(file, c.image, c.scale));
+  ExpectDecodesTo(file, c.image, c.scale);
   std::filesystem::remove(file);
 }
 
@@ -92,6 +101,36 @@ INSTANTIATE_TEST_SUITE_P(Images, PngTest,
                          [](const testing::TestParamInfo<Case>& row) {
                            return std::string(row.param.name);
                          });
+
+class IcoTest : public testing::TestWithParam<Case> {};
+
+TEST_P(IcoTest, DecodesToTheImagesPixels) {
+  if (std::string(BMI_CONVERT).empty()) GTEST_SKIP() << "ImageMagick's convert is not installed";
+  const Case& c = GetParam();
+  const std::filesystem::path file =
+      std::filesystem::path(BMI_TEST_DIR) / (std::string("ico_") + c.name + ".ico");
+  ASSERT_TRUE(program::WriteIco(file, std::span(&c.image, 1)));
+  ExpectDecodesTo(file, c.image, 1);
+  std::filesystem::remove(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, IcoTest,
+                         testing::Values(Case{"icon16", program::DefaultIcon()[0], 1},
+                                         Case{"icon32", program::DefaultIcon()[1], 1},
+                                         // A 48-pixel mask row is padded from 6 to 8 bytes.
+                                         Case{"icon48", program::DefaultIcon()[2], 1},
+                                         Case{"odd5x3", kOdd, 1}),
+                         [](const testing::TestParamInfo<Case>& row) {
+                           return std::string(row.param.name);
+                         });
+
+TEST(Ico, TheWindowsProgramCarriesTheIconAsItIsDrawnNow) {
+  std::ifstream file(BMI_DEFAULT_ICON_ICO, std::ios::binary);
+  ASSERT_TRUE(file) << BMI_DEFAULT_ICON_ICO;
+  const std::vector<std::uint8_t> committed{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_EQ(committed, program::EncodeIco(program::DefaultIcon()))
+      << "rewrite it with: make_icon_files --ico " << BMI_DEFAULT_ICON_ICO;
+}
 
 TEST(Png, FailsWhenTheFileCannotBeWritten) {
   EXPECT_FALSE(program::WritePng("/nonexistent-directory/bmi.png", kOdd));

@@ -1,0 +1,64 @@
+// The handle table. A window carries its handle in GWLP_USERDATA, which the standard controls
+// leave to the program.
+#include "platform/win32/context.h"
+
+#include <algorithm>
+
+namespace platform::win32 {
+
+Context& TheContext() {
+  static Context context;
+  return context;
+}
+
+Entry& Context::Bind(Handle handle, HWND hwnd, Kind kind) {
+  Entry& entry = entries_[handle];
+  entry.hwnd = hwnd;
+  entry.kind = kind;
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, static_cast<LONG_PTR>(handle));
+  return entry;
+}
+
+void Context::Unbind(Handle handle) {
+  auto found = entries_.find(handle);
+  if (found == entries_.end()) return;
+  if (found->second.back_brush != nullptr) DeleteObject(found->second.back_brush);
+  entries_.erase(found);
+}
+
+Entry* Context::Find(Handle handle) {
+  auto found = entries_.find(handle);
+  return found == entries_.end() ? nullptr : &found->second;
+}
+
+Entry* Context::Find(Handle handle, Kind kind) {
+  Entry* entry = Find(handle);
+  return entry != nullptr && entry->kind == kind ? entry : nullptr;
+}
+
+Handle Context::HandleOf(HWND hwnd) const {
+  if (hwnd == nullptr) return 0;
+  const auto handle = static_cast<Handle>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  auto found = entries_.find(handle);
+  return found != entries_.end() && found->second.hwnd == hwnd ? handle : 0;
+}
+
+Handle Context::OwningHandle(HWND hwnd) const {
+  for (; hwnd != nullptr; hwnd = GetAncestor(hwnd, GA_PARENT))
+    if (const Handle handle = HandleOf(hwnd)) return handle;
+  return 0;
+}
+
+std::vector<Handle> Context::Live() const {
+  std::vector<Handle> handles;
+  handles.reserve(entries_.size());
+  for (const auto& [handle, entry] : entries_) handles.push_back(handle);
+  std::sort(handles.begin(), handles.end());
+  return handles;
+}
+
+Listener* Context::To(Handle handle) {
+  return quiet == 0 && Find(handle) != nullptr ? listener : nullptr;
+}
+
+}  // namespace platform::win32

@@ -1,0 +1,187 @@
+// Window procedures of the top-level windows, the labels and the hidden owner window. Each window
+// learns its handle from CreateWindowExW's parameter at WM_NCCREATE and is forgotten at
+// WM_NCDESTROY.
+#include "platform/win32/window_classes.h"
+
+#include "platform/win32/context.h"
+#include "platform/win32/edit_box.h"
+#include "platform/win32/painter.h"
+
+namespace platform::win32 {
+namespace {
+
+void BindAtCreation(HWND hwnd, LPARAM lparam, Kind kind) {
+  const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+  const auto handle = static_cast<Handle>(reinterpret_cast<UINT_PTR>(create->lpCreateParams));
+  TheContext().Bind(handle, hwnd, kind);
+}
+
+SIZE ClientSizeOf(HWND hwnd) {
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  return SIZE{client.right, client.bottom};
+}
+
+// Moves and size changes as the listener hears them: once per change of the outer rectangle or
+// the client size, not for the messages a first ShowWindow sends without any change.
+void ReportGeometry(Context& context, Handle handle) {
+  Entry* entry = context.Find(handle);
+  if (entry == nullptr || !entry->created) return;
+  RECT outer{};
+  GetWindowRect(entry->hwnd, &outer);
+  const SIZE client = ClientSizeOf(entry->hwnd);
+  const RECT& old = entry->reported_outer;
+  const bool moved = outer.left != old.left || outer.top != old.top;
+  const bool resized = outer.right - outer.left != old.right - old.left ||
+                       outer.bottom - outer.top != old.bottom - old.top ||
+                       client.cx != entry->reported_client.cx ||
+                       client.cy != entry->reported_client.cy;
+  entry->reported_outer = outer;
+  entry->reported_client = client;
+  if (Listener* listener = moved ? context.To(handle) : nullptr) listener->Moved(handle);
+  if (Listener* listener = resized ? context.To(handle) : nullptr) listener->Resized(handle);
+}
+
+// A control's notification to its window.
+void Notified(Context& context, HWND child, WORD code) {
+  const Handle handle = context.HandleOf(child);
+  Entry* entry = context.Find(handle);
+  if (entry == nullptr) return;
+  if (entry->kind == Kind::kButton && code == BN_CLICKED) {
+    if (Listener* listener = context.To(handle)) listener->Clicked(handle);
+  } else if (entry->kind == Kind::kEditBox && code == EN_CHANGE) {
+    EditChanged(context, handle);
+  }
+}
+
+LRESULT CALLBACK TopLevelProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  Context& context = TheContext();
+  if (message == WM_NCCREATE) BindAtCreation(hwnd, lparam, Kind::kTopLevel);
+  const Handle handle = context.HandleOf(hwnd);
+  if (handle == 0) return DefWindowProcW(hwnd, message, wparam, lparam);
+  switch (message) {
+    case WM_CLOSE:
+      // The window stays until the frame destroys it.
+      if (Listener* listener = context.To(handle)) listener->CloseRequested(handle);
+      return 0;
+    case WM_ACTIVATE: {
+      // The default puts the focus on the window; the listener then passes it on.
+      const LRESULT result = DefWindowProcW(hwnd, message, wparam, lparam);
+      const bool active = LOWORD(wparam) != WA_INACTIVE;
+      Entry* entry = context.Find(handle);
+      if (entry != nullptr && entry->reported_active != active) {
+        entry->reported_active = active;
+        if (Listener* listener = context.To(handle)) listener->Activated(handle, active);
+      }
+      return result;
+    }
+    case WM_MOVE:
+    case WM_SIZE:
+      ReportGeometry(context, handle);
+      break;
+    case WM_ERASEBKGND:
+      return 1;  // the listener paints the whole area
+    case WM_PAINT:
+      PaintWindow(hwnd);
+      return 0;
+    case WM_COMMAND:
+      if (lparam != 0) Notified(context, reinterpret_cast<HWND>(lparam), HIWORD(wparam));
+      return 0;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+      // Disabled and read-only boxes ask for the second one.
+      if (Entry* edit =
+              context.Find(context.HandleOf(reinterpret_cast<HWND>(lparam)), Kind::kEditBox))
+        return EditColors(*edit, reinterpret_cast<HDC>(wparam));
+      break;
+    case WM_DESTROY:
+      if (Entry* entry = context.Find(handle); entry != nullptr && !entry->destroying) {
+        entry->destroying = true;
+        if (Listener* listener = context.To(handle)) listener->Destroying(handle);
+      }
+      break;
+    case WM_NCDESTROY: {
+      // The controls are gone already; the window is the last.
+      context.Unbind(handle);
+      const LRESULT result = DefWindowProcW(hwnd, message, wparam, lparam);
+      if (context.quiet == 0 && context.listener != nullptr) context.listener->Destroyed(handle);
+      return result;
+    }
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+LRESULT CALLBACK LabelProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  Context& context = TheContext();
+  switch (message) {
+    case WM_NCCREATE:
+      BindAtCreation(hwnd, lparam, Kind::kLabel);
+      break;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      PaintWindow(hwnd);
+      return 0;
+    case WM_NCDESTROY:
+      context.Unbind(context.HandleOf(hwnd));
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  Context& context = TheContext();
+  switch (message) {
+    case WM_NCCREATE:
+      BindAtCreation(hwnd, lparam, Kind::kOwner);
+      break;
+    case kExitRequest:
+      if (Listener* listener = context.To(context.HandleOf(hwnd)))
+        listener->ExitRequested(static_cast<int>(wparam));
+      return 0;
+    case WM_NCDESTROY:
+      context.Unbind(context.HandleOf(hwnd));
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+bool Register(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
+  WNDCLASSEXW kind{};
+  kind.cbSize = sizeof kind;
+  kind.lpfnWndProc = procedure;
+  kind.hInstance = instance;
+  kind.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  kind.hbrBackground = nullptr;  // painted by the listener
+  kind.lpszClassName = name;
+  return RegisterClassExW(&kind) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+}  // namespace
+
+bool RegisterWindowClasses(HINSTANCE instance) {
+  return Register(instance, kTopLevelClass, TopLevelProc) &&
+         Register(instance, kLabelClass, LabelProc) && Register(instance, kOwnerClass, OwnerProc);
+}
+
+void UnregisterWindowClasses(HINSTANCE instance) {
+  for (const wchar_t* name : {kTopLevelClass, kLabelClass, kOwnerClass})
+    UnregisterClassW(name, instance);
+}
+
+void NoteCreated(HWND hwnd) {
+  Context& context = TheContext();
+  Entry* entry = context.Find(context.HandleOf(hwnd));
+  if (entry == nullptr) return;
+  entry->created = true;
+  GetWindowRect(hwnd, &entry->reported_outer);
+  entry->reported_client = ClientSizeOf(hwnd);
+}
+
+}  // namespace platform::win32

@@ -1,0 +1,23 @@
+// The backend's own window classes and their window procedures: top-level windows, labels and
+// the hidden owner window.
+#pragma once
+
+#include "platform/win32/windows_api.h"
+
+namespace platform::win32 {
+
+inline constexpr wchar_t kTopLevelClass[] = L"BmiWindow";
+inline constexpr wchar_t kLabelClass[] = L"BmiLabel";
+inline constexpr wchar_t kOwnerClass[] = L"BmiOwner";
+
+// What the hidden owner window gets from another thread that asks for the end of the process;
+// the exit code is the first parameter.
+inline constexpr UINT kExitRequest = 0x83E7;
+
+bool RegisterWindowClasses(HINSTANCE instance);
+void UnregisterWindowClasses(HINSTANCE instance);
+
+// After CreateWindowExW has returned: from now on moves and size changes are reported.
+void NoteCreated(HWND hwnd);
+
+}  // namespace platform::win32

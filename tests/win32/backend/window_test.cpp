@@ -1,0 +1,92 @@
+// Windows as the listener hears of them: the outer rectangle as asked, moves and size changes
+// once per change, activation and focus, the order of destruction, and the window icons.
+#include "resources/default_icon.h"
+#include "tests/win32/backend/backend_fixture.h"
+
+namespace platform::win32 {
+namespace {
+
+using Window = BackendTest;
+
+TEST_F(Window, HasTheOuterRectangleAskedForAndReportsEachChangeOnce) {
+  const Handle window = MakeWindow({100, 100, 338, 237}, Gbk(L"\x6807\x9898"));  // 标题
+  RECT outer{};
+  GetWindowRect(Native(window), &outer);
+  EXPECT_EQ(outer.left, 100);
+  EXPECT_EQ(outer.right - outer.left, 338);
+  EXPECT_EQ(outer.bottom - outer.top, 237);
+  EXPECT_EQ(WindowText(Native(window)), L"\x6807\x9898");
+  const Size client = platform_.ClientSize(window);
+  EXPECT_LT(client.height, 237);  // the title bar and the frame are outside it
+  EXPECT_GT(client.width, 300);
+  ShowAll(window);
+  std::erase_if(recorder_.notes,
+                [](const std::string& note) { return note.rfind("activated", 0) == 0; });
+  EXPECT_TRUE(recorder_.notes.empty()) << "showing changed nothing: " << recorder_.notes.front();
+
+  platform_.SetGeometry(window, {120, 100, 338, 237});
+  platform_.SetGeometry(window, {120, 100, 300, 237});
+  EXPECT_EQ(recorder_.notes, (std::vector<std::string>{Recorder::Note("moved", window),
+                                                       Recorder::Note("resized", window)}));
+  EXPECT_EQ(platform_.GetGeometry(window), (Rect{120, 100, 300, 237}));
+}
+
+TEST_F(Window, ShowsActivatedAndGoesInOrder) {
+  const Handle window = MakeWindow();
+  const Handle edit = MakeEdit(window);
+  ShowAll(window, {edit});
+  EXPECT_EQ(recorder_.notes, std::vector<std::string>{Recorder::Note("activated", window)});
+  EXPECT_TRUE(platform_.IsVisible(edit));
+  platform_.SetFocus(edit);
+  EXPECT_EQ(platform_.GetFocus(), edit);
+  platform_.SetText(edit, "60");
+
+  std::string text_while_destroying;
+  recorder_.on_destroying = [&](Handle) { text_while_destroying = platform_.GetText(edit); };
+  recorder_.notes.clear();
+  platform_.Destroy(window);
+  EXPECT_FALSE(platform_.IsAlive(window));
+  EXPECT_FALSE(platform_.IsAlive(edit));
+  EXPECT_EQ(text_while_destroying, "60");  // the controls are still there
+  const std::vector<std::string> expected = {
+      Recorder::Note("deactivated", window), Recorder::Note("focus-out", edit),
+      Recorder::Note("destroying", window), Recorder::Note("destroyed", window)};
+  EXPECT_EQ(recorder_.notes, expected);
+}
+
+TEST_F(Window, ShowsTheIconsItIsGivenWithTheirPixels) {
+  const Handle window = MakeWindow();
+  const std::span<const IconImage> images = program::DefaultIcon();
+  const IconHandle large = platform_.CreateIcon(images[1]);
+  const IconHandle small = platform_.CreateIcon(images[0]);
+  platform_.SetIcons(window, large, small);
+  EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(Native(window), WM_GETICON, ICON_BIG, 0)),
+            NativeIcon(platform_, large));
+  EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(Native(window), WM_GETICON, ICON_SMALL, 0)),
+            NativeIcon(platform_, small));
+
+  ICONINFO parts{};
+  ASSERT_TRUE(GetIconInfo(NativeIcon(platform_, large), &parts));
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = 32;
+  info.bmiHeader.biHeight = -32;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  std::vector<std::uint32_t> pixels(32 * 32);
+  HDC dc = GetDC(nullptr);
+  EXPECT_EQ(GetDIBits(dc, parts.hbmColor, 0, 32, pixels.data(), &info, DIB_RGB_COLORS), 32);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(parts.hbmColor);
+  DeleteObject(parts.hbmMask);
+  int wrong = 0;
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    wrong += (pixels[i] & 0xFFFFFF) != images[1].palette[images[1].pixels[i]];
+  EXPECT_EQ(wrong, 0);
+  platform_.DestroyIcon(large);
+  platform_.DestroyIcon(small);
+  EXPECT_EQ(NativeIcon(platform_, large), nullptr);
+}
+
+}  // namespace
+}  // namespace platform::win32

@@ -1,0 +1,428 @@
+// bmi.exe as a Windows user meets it: the window centred at its size with its controls and the
+// focus in the first box, the table of calculations typed in and answered, the four-byte limit of
+// the boxes on every way text gets in, the end by Esc and Alt+F4 with exit code 0, and the
+// run-time error box of a program without its window with exit code -1. Everything is read back
+// through the window system (WM_GETTEXT, window styles and places), not from the screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "resources/default_icon.h"
+#include "tests/win32/e2e/remote.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using e2e::Wide;
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// What the test prints of a text: UTF-8, so that the Chinese reads.
+std::string Shown(const std::wstring& text) { return "\"" + e2e::Utf8(text) + "\""; }
+
+struct Row {
+  std::wstring height, weight, index, verdict;  // verdict empty: no box
+};
+
+std::vector<Row> Calculations() {
+  std::ifstream file(Env("BMI_CALCULATIONS"), std::ios::binary);
+  std::vector<Row> rows;
+  std::string line;
+  bool header = true;
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    if (header) {
+      header = false;
+      continue;
+    }
+    std::vector<std::wstring> fields;
+    std::stringstream parts(line);
+    std::string field;
+    while (std::getline(parts, field, '\t')) fields.push_back(Wide(field));
+    fields.resize(4);
+    rows.push_back({fields[0], fields[1], fields[2], fields[3] == L"-" ? L"" : fields[3]});
+  }
+  return rows;
+}
+
+// The program on screen: its window and the controls the tests use.
+class OnScreen : public testing::Test {
+ protected:
+  void SetUp() override {
+    program_ = std::make_unique<e2e::Process>(Env("BMI_WIN32_PROGRAM"));
+    ASSERT_TRUE(program_->started()) << Env("BMI_WIN32_PROGRAM");
+    window_ = e2e::WaitForWindow(program_->id(), L"BmiWindow");
+    ASSERT_NE(window_, nullptr) << "no window";
+    for (HWND child : e2e::ChildrenOf(window_)) {
+      const RECT place = e2e::PlaceOf(child);
+      if (e2e::ClassOf(child) == L"Edit" && place.left == 88) {
+        if (place.top == 56) height_ = child;
+        if (place.top == 96) weight_ = child;
+        if (place.top == 136) index_ = child;
+      }
+      if (e2e::ClassOf(child) == L"Button") button_ = child;
+    }
+    ASSERT_TRUE(height_ && weight_ && index_ && button_) << "the boxes and the button";
+    ASSERT_TRUE(e2e::WaitUntil([&] { return e2e::FocusOf(window_) == height_; }))
+        << "the focus in the height box";
+  }
+
+  // Empties a box the way a user does: click into it, select all of it, delete.
+  void Clear(HWND box) {
+    ClickInto(box);
+    e2e::PressKey(VK_END);
+    e2e::PressKey(VK_HOME, true);
+    e2e::PressKey(VK_DELETE);
+    ASSERT_TRUE(e2e::WaitUntil([&] { return e2e::TextOf(box).empty(); })) << "emptied";
+  }
+  void ClickInto(HWND control) {
+    const RECT place = e2e::PlaceOf(control);
+    e2e::ClickAt(window_, (place.left + place.right) / 2, (place.top + place.bottom) / 2);
+    ASSERT_TRUE(e2e::WaitUntil([&] { return e2e::FocusOf(window_) == control; }))
+        << "the focus in the control";
+  }
+  // The window is the one the keyboard goes to (again, after a message box).
+  void WaitForTheKeyboard() {
+    ASSERT_TRUE(e2e::WaitUntil([&] {
+      return GetForegroundWindow() == window_ && IsChild(window_, e2e::FocusOf(window_));
+    })) << "the window's focus";
+  }
+  // The box shows `expected` after input, also a little later (for input that changes nothing).
+  void ExpectText(HWND box, const std::wstring& expected) {
+    e2e::WaitUntil([&] { return e2e::TextOf(box) == expected; }, 3s);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(Shown(e2e::TextOf(box)), Shown(expected));
+  }
+
+  std::unique_ptr<e2e::Process> program_;
+  HWND window_ = nullptr;
+  HWND height_ = nullptr;
+  HWND weight_ = nullptr;
+  HWND index_ = nullptr;
+  HWND button_ = nullptr;
+};
+
+std::wstring BoxText(HWND box) {
+  for (HWND child : e2e::ChildrenOf(box))
+    if (e2e::ClassOf(child) == L"Static" && !e2e::TextOf(child).empty()) return e2e::TextOf(child);
+  return std::wstring();
+}
+
+std::vector<std::wstring> ButtonsOf(HWND box) {
+  std::vector<std::wstring> captions;
+  for (HWND child : e2e::ChildrenOf(box))
+    if (e2e::ClassOf(child) == L"Button") captions.push_back(e2e::TextOf(child));
+  return captions;
+}
+
+SIZE IconSize(HICON icon) {
+  ICONINFO parts{};
+  BITMAP bitmap{};
+  if (icon == nullptr || !GetIconInfo(icon, &parts)) return SIZE{};
+  GetObjectW(parts.hbmColor != nullptr ? parts.hbmColor : parts.hbmMask, sizeof bitmap, &bitmap);
+  if (parts.hbmColor != nullptr) DeleteObject(parts.hbmColor);
+  DeleteObject(parts.hbmMask);
+  return SIZE{bitmap.bmWidth, bitmap.bmHeight};
+}
+
+TEST_F(OnScreen, TheWindowOpensCentredAtItsSizeWithItsControls) {
+  RECT outer{};
+  GetWindowRect(window_, &outer);
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  EXPECT_EQ(outer.right - outer.left, 338);
+  EXPECT_EQ(outer.bottom - outer.top, 237);
+  EXPECT_EQ(outer.left, (width - 338) / 2);
+  EXPECT_EQ(outer.top, (height - 237) / 2);
+  EXPECT_EQ(Shown(e2e::TextOf(window_)), Shown(L""));
+
+  // A fixed frame with a title bar, the system menu and a minimise box, and no maximise box.
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
+  EXPECT_EQ(style & WS_CAPTION, static_cast<DWORD>(WS_CAPTION));
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_FALSE(style & WS_THICKFRAME);
+
+  // The labels show their texts from GBK; each takes what it painted as its window text.
+  std::vector<HWND> label_windows;
+  int edits = 0;
+  int buttons = 0;
+  for (HWND child : e2e::ChildrenOf(window_)) {
+    const std::wstring kind = e2e::ClassOf(child);
+    if (kind == L"BmiLabel") label_windows.push_back(child);
+    edits += kind == L"Edit";
+    buttons += kind == L"Button";
+  }
+  EXPECT_EQ(edits, 3);
+  EXPECT_EQ(buttons, 1);
+  std::vector<std::wstring> labels;
+  e2e::WaitUntil([&] {
+    labels.clear();
+    for (HWND label : label_windows) labels.push_back(e2e::TextOf(label));
+    return std::none_of(labels.begin(), labels.end(), [](auto& t) { return t.empty(); });
+  });
+  std::vector<std::wstring> expected = {
+      Wide("简单的BMI计算工具，免得每次打开网页"),
+      Wide("我的身高："),
+      Wide("我的体重："),
+      Wide("BMI 数据："),
+      Wide("单位：米 （例：1.75）"),
+      Wide("单位：千克 （例：60）"),
+      Wide("标准：中国标准"),
+      Wide("偏瘦  <18.4            过重  24.0~27.9\r\n正常  18.5~23.9        肥胖  >=28.0\r\n")};
+  std::sort(labels.begin(), labels.end());
+  std::sort(expected.begin(), expected.end());
+  ASSERT_EQ(labels.size(), expected.size());
+  for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(Shown(labels[i]), Shown(expected[i]));
+
+  EXPECT_EQ(Shown(e2e::TextOf(button_)), Shown(L"\x8BA1\x7B97"));  // 计算
+  const RECT button = e2e::PlaceOf(button_);
+  EXPECT_EQ(button.left, 248);
+  EXPECT_EQ(button.top, 16);
+  EXPECT_EQ(button.right - button.left, 64);
+  EXPECT_EQ(button.bottom - button.top, 32);
+  EXPECT_TRUE(IsWindowEnabled(height_));
+  EXPECT_TRUE(IsWindowEnabled(weight_));
+  EXPECT_FALSE(IsWindowEnabled(index_));
+
+  const std::string artifacts = Env("BMI_ARTIFACTS");
+  if (!artifacts.empty()) {
+    CreateDirectoryW(e2e::WindowsPath(artifacts).c_str(), nullptr);
+    std::this_thread::sleep_for(300ms);  // the caret and the last paint
+    EXPECT_TRUE(e2e::SaveScreen(outer, e2e::WindowsPath(artifacts + "/main_window.bmp")));
+  }
+  e2e::PressKey(VK_ESCAPE);
+  EXPECT_EQ(program_->Wait(), 0u);
+}
+
+TEST_F(OnScreen, TheTableOfCalculations) {
+  const std::vector<Row> rows = Calculations();
+  ASSERT_GT(rows.size(), 20u) << Env("BMI_CALCULATIONS");
+  int answered = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = rows[i];
+    SCOPED_TRACE("row " + std::to_string(i + 1) + ": " + Shown(row.height) + " " +
+                 Shown(row.weight));
+    // Each click must be seen by its own result.
+    ASSERT_TRUE(i == 0 || rows[i - 1].index != row.index) << "the table repeats an index";
+    Clear(height_);
+    e2e::TypeText(row.height);
+    ASSERT_TRUE(e2e::WaitUntil([&] { return e2e::TextOf(height_) == row.height; }))
+        << Shown(e2e::TextOf(height_));
+    e2e::PressKey(VK_TAB);
+    ASSERT_TRUE(e2e::WaitUntil([&] { return e2e::FocusOf(window_) == weight_; })) << "Tab";
+    e2e::PressKey(VK_END);
+    e2e::PressKey(VK_HOME, true);
+    e2e::PressKey(VK_DELETE);
+    e2e::TypeText(row.weight);
+    ASSERT_TRUE(e2e::WaitUntil([&] { return e2e::TextOf(weight_) == row.weight; }))
+        << Shown(e2e::TextOf(weight_));
+    const RECT button = e2e::PlaceOf(button_);
+    e2e::ClickAt(window_, (button.left + button.right) / 2, (button.top + button.bottom) / 2);
+
+    EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::TextOf(index_) == row.index; }))
+        << Shown(e2e::TextOf(index_)) << " for " << Shown(row.index);
+    if (row.verdict.empty()) {
+      std::this_thread::sleep_for(300ms);  // a box would be on screen right after the index
+      EXPECT_TRUE(e2e::WindowsOf(program_->id(), L"#32770").empty()) << "a box opened";
+      continue;
+    }
+    HWND box = e2e::WaitForWindow(program_->id(), L"#32770");
+    ASSERT_NE(box, nullptr) << "no verdict box";
+    EXPECT_EQ(Shown(e2e::TextOf(box)), Shown(Wide("信息：")));
+    EXPECT_EQ(Shown(BoxText(box)), Shown(row.verdict));
+    EXPECT_EQ(ButtonsOf(box), std::vector<std::wstring>{L"\x786E\x5B9A"});  // 确定
+    // Task-modal: the window takes no input while the box is open.
+    EXPECT_FALSE(IsWindowEnabled(window_));
+    // Closed by Enter, by Esc and by a click on 确定, in turn.
+    switch (answered++ % 3) {
+      case 0:
+        e2e::PressKey(VK_RETURN);
+        break;
+      case 1:
+        e2e::PressKey(VK_ESCAPE);
+        break;
+      default: {
+        HWND ok = GetDlgItem(box, IDOK);
+        const RECT place = e2e::PlaceOf(ok);
+        e2e::ClickAt(box, (place.left + place.right) / 2, (place.top + place.bottom) / 2);
+        break;
+      }
+    }
+    ASSERT_TRUE(e2e::WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }))
+        << "the box stays";
+    ASSERT_TRUE(e2e::WaitUntil([&] { return IsWindowEnabled(window_) != 0; }));
+    WaitForTheKeyboard();
+  }
+  e2e::PressKey(VK_ESCAPE);
+  EXPECT_EQ(program_->Wait(), 0u);
+}
+
+// The four bytes of GBK text a box takes from the user, whatever way the text comes.
+TEST_F(OnScreen, TheBoxesTakeFourGbkBytesOnEveryWayIn) {
+  e2e::TypeText(L"1.755");
+  ExpectText(height_, L"1.75");
+  Clear(height_);
+  e2e::TypeText(Wide("身高x"));  // two bytes each
+  ExpectText(height_, Wide("身高"));
+  Clear(height_);
+  // No GBK form: a Hangul syllable and a character beyond the BMP are refused like a fifth byte.
+  e2e::TypeText(Wide("한1😀2"));
+  ExpectText(height_, L"12");
+
+  // Pasting takes what fits, up to the first line break.
+  auto set_clipboard = [](const std::wstring& text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    memcpy(GlobalLock(data), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(data);
+    SetClipboardData(CF_UNICODETEXT, data);
+    CloseClipboard();
+  };
+  Clear(weight_);
+  set_clipboard(L"123456");
+  e2e::PressKey('V', false, true);
+  ExpectText(weight_, L"1234");
+  e2e::PressKey(VK_LEFT, true);
+  e2e::PressKey(VK_LEFT, true);  // "34" selected: two bytes stay
+  set_clipboard(Wide("身高"));
+  e2e::PressKey(VK_INSERT, true);
+  ExpectText(weight_, Wide("12身"));
+  Clear(weight_);
+  set_clipboard(L"6\r\n0");
+  SendMessageW(weight_, WM_PASTE, 0, 0);  // what the box's own menu does
+  ExpectText(weight_, L"6");
+
+  // Text from outside the keyboard: an input method's characters and another program's text.
+  PostMessageW(weight_, WM_IME_CHAR, L'0', 0);
+  ExpectText(weight_, L"60");
+  e2e::TypeText(L".5");
+  ExpectText(weight_, L"60.5");
+  PostMessageW(weight_, WM_IME_CHAR, L'1', 0);
+  ExpectText(weight_, L"60.5");
+  SendMessageW(weight_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"123456"));
+  ExpectText(weight_, L"60.5");
+  SendMessageW(weight_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"72"));
+  ExpectText(weight_, L"72");
+
+  e2e::PressKey(VK_ESCAPE);
+  EXPECT_EQ(program_->Wait(), 0u);
+}
+
+// The frame's keys reach it before the controls: Tab and Shift+Tab cycle the two boxes and the
+// button (never the disabled index box), and Enter starts nothing.
+TEST_F(OnScreen, TabAndShiftTabCycleTheBoxesAndTheButtonAndEnterDoesNothing) {
+  auto focus_after = [&](WORD key, bool shift, HWND expected) {
+    e2e::PressKey(key, shift);
+    EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::FocusOf(window_) == expected; }, 3s))
+        << (shift ? "Shift+" : "") << key;
+  };
+  focus_after(VK_TAB, false, weight_);
+  focus_after(VK_TAB, false, button_);
+  focus_after(VK_TAB, false, height_);
+  focus_after(VK_TAB, true, button_);
+  focus_after(VK_TAB, true, weight_);
+  e2e::TypeText(L"60");
+  e2e::PressKey(VK_RETURN);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(e2e::WindowsOf(program_->id(), L"#32770").empty()) << "Enter opened a box";
+  EXPECT_EQ(Shown(e2e::TextOf(index_)), Shown(L""));
+  EXPECT_EQ(e2e::FocusOf(window_), weight_);
+  e2e::PressKey(VK_ESCAPE);
+  EXPECT_EQ(program_->Wait(), 0u);
+}
+
+TEST_F(OnScreen, AltF4EndsTheProgramWithExitCodeZero) {
+  e2e::PressKey(VK_F4, false, false, true);
+  EXPECT_EQ(program_->Wait(), 0u);
+}
+
+// The pixels of an icon as Windows decodes it, as 0x00RRGGBB.
+std::vector<std::uint32_t> PixelsOf(HICON icon, int size) {
+  ICONINFO parts{};
+  if (icon == nullptr || !GetIconInfo(icon, &parts)) return {};
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = size;
+  info.bmiHeader.biHeight = -size;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size * size));
+  HDC dc = GetDC(nullptr);
+  GetDIBits(dc, parts.hbmColor, 0, static_cast<UINT>(size), pixels.data(), &info, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(parts.hbmColor);
+  DeleteObject(parts.hbmMask);
+  for (std::uint32_t& pixel : pixels) pixel &= 0x00FFFFFF;
+  return pixels;
+}
+
+// What Explorer and the window system read from bmi.exe: the icon group "DEFAULT_ICON" with the
+// very pixels of the program's images at 16, 32 and 48 pixels, and the version 1.0.0.0.
+TEST(ProgramFile, CarriesItsIconAndItsVersion) {
+  const std::wstring file = e2e::WindowsPath(Env("BMI_WIN32_PROGRAM"));
+  HMODULE module = LoadLibraryExW(file.c_str(), nullptr,
+                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(module, nullptr) << e2e::Utf8(file);
+  for (const platform::IconImage& image : program::DefaultIcon()) {
+    SCOPED_TRACE(std::to_string(image.width) + " px");
+    HICON icon = static_cast<HICON>(
+        LoadImageW(module, L"DEFAULT_ICON", IMAGE_ICON, image.width, image.height, 0));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(IconSize(icon).cx, image.width);
+    const std::vector<std::uint32_t> pixels = PixelsOf(icon, image.width);
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(image.width * image.height));
+    int wrong = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+      wrong += pixels[i] != image.palette[image.pixels[i]];
+    EXPECT_EQ(wrong, 0);
+    DestroyIcon(icon);
+  }
+  FreeLibrary(module);
+
+  DWORD ignored = 0;
+  std::vector<std::uint8_t> version(GetFileVersionInfoSizeW(file.c_str(), &ignored));
+  ASSERT_FALSE(version.empty());
+  ASSERT_TRUE(
+      GetFileVersionInfoW(file.c_str(), 0, static_cast<DWORD>(version.size()), version.data()));
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueW(version.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
+  EXPECT_EQ(fixed->dwFileVersionLS, 0x00000000u);
+  EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+  EXPECT_EQ(fixed->dwProductVersionLS, 0x00000000u);
+  wchar_t* text = nullptr;
+  ASSERT_TRUE(VerQueryValueW(version.data(), L"\\StringFileInfo\\080404B0\\ProductVersion",
+                             reinterpret_cast<void**>(&text), &length));
+  EXPECT_EQ(Shown(text), Shown(L"1.0.0.0"));
+}
+
+TEST(WithoutItsWindow, TheProgramShowsTheErrorBoxAndEndsWithMinusOne) {
+  e2e::Process program(Env("BMI_WIN32_PROGRAM_WITHOUT_WINDOW"));
+  ASSERT_TRUE(program.started());
+  HWND box = e2e::WaitForWindow(program.id(), L"#32770");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(Shown(e2e::TextOf(box)), Shown(Wide("错误")));
+  EXPECT_EQ(Shown(BoxText(box)), Shown(Wide("运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n")));
+  EXPECT_EQ(ButtonsOf(box), std::vector<std::wstring>{L"\x786E\x5B9A"});  // 确定
+  SetForegroundWindow(box);
+  e2e::PressKey(VK_RETURN);
+  EXPECT_EQ(program.Wait(), 0xFFFFFFFFu);
+}
+
+}  // namespace

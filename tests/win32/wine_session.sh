@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The Wine session the Windows tests run in: a private prefix inside the build tree, one
+# wineserver kept alive for all the tests, and an Xvfb on a free display.
+#   wine_session.sh start SESSION_DIR KEEPER.exe   makes the prefix (once), starts server, display
+#                                                  and the desktop keeper
+#   wine_session.sh stop SESSION_DIR               ends the wineserver (and every Wine process)
+#                                                  and Xvfb
+set -euo pipefail
+command=$1
+session=$(realpath -m "$2")
+export WINEPREFIX=$session/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+
+stop() {
+  "$wineserver" -k </dev/null >/dev/null 2>&1 || true
+  if [ -f "$session/xvfb.pid" ]; then
+    kill "$(cat "$session/xvfb.pid")" 2>/dev/null || true
+    rm -f "$session/xvfb.pid"
+  fi
+  rm -f "$session/display"
+}
+
+free_display() {
+  for n in $(seq 90 190); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      echo "$n"
+      return
+    fi
+  done
+  echo "wine_session.sh: no free X display" >&2
+  exit 1
+}
+
+case $command in
+  start)
+    stop
+    mkdir -p "$session"
+    # Nothing started here may hold the caller's output open (CTest waits for its end): the
+    # script's own output goes to a log, and a failure names it on the caller's error output.
+    exec 3>&2
+    trap 'echo "wine_session.sh: the session did not start; $session/session.log:" >&3;
+          tail -n 20 "$session/session.log" >&3' ERR
+    exec </dev/null >"$session/session.log" 2>&1
+    n=$(free_display)
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp 3>&- &
+    echo $! >"$session/xvfb.pid"
+    for _ in $(seq 100); do
+      [ -e "/tmp/.X11-unix/X$n" ] && break
+      sleep 0.1
+    done
+    [ -e "/tmp/.X11-unix/X$n" ] || { echo "Xvfb did not start"; false; }
+    echo ":$n" >"$session/display"
+    export DISPLAY=:$n
+    # A server that stays until it is told to go, so that no test pays for its start.
+    mkdir -p "$WINEPREFIX"
+    "$wineserver" -p 3>&-
+    if [ ! -d "$WINEPREFIX/drive_c/windows" ]; then
+      timeout 300 "$wine" wineboot --init 3>&-
+      # Wine draws the windows' frames itself, as Windows does: there is no window manager.
+      timeout 60 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f 3>&-
+    fi
+    "$wine" "$3" 3>&- &
+    ;;
+  stop)
+    stop
+    ;;
+  *)
+    echo "usage: wine_session.sh start|stop SESSION_DIR" >&2
+    exit 2
+    ;;
+esac
