@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev libfast-float-dev libfmt-dev
+  qt6-base-dev libxcb1-dev libfontconfig-dev libxdamage-dev
+  libgtest-dev libbenchmark-dev libfast-float-dev libfmt-dev
   clang libclang-rt-14-dev clang-format
   python3 xvfb xdotool x11-utils imagemagick fonts-wqy-microhei
   dbus-daemon at-spi2-core python3-pyatspi weston qt6-wayland qt6-gtk-platformtheme

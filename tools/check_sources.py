@@ -39,9 +39,10 @@ ALLOWED = {
 OURS = ("program/", "frame/", "commands/", "window/", "platform/", "resources/", "tools/", "tests/",
         "bench/", "fuzz/")
 # Headers of a window system, and the only folders that may include them (the Windows
-# backend's tests and end-to-end driver are Windows programs themselves).
+# backend's tests and end-to-end driver are Windows programs themselves, the start-up benchmark's
+# peer programs and probe X11 and Qt programs).
 TOOLKITS = (
-    (re.compile(r"^(Q[A-Za-z]+|Qt[A-Za-z]*/.*|xcb/.*|X11/.*)$"), ("platform/qt/",)),
+    (re.compile(r"^(Q[A-Za-z]+|Qt[A-Za-z]*/.*|xcb/.*|X11/.*)$"), ("platform/qt/", "bench/startup/")),
     (re.compile(r"^(windows|winuser|wingdi|commctrl|shellapi)\.h$", re.I),
      ("platform/win32/", "tests/win32/")),
 )

@@ -11,6 +11,7 @@
 #include "platform/qt/accessibility.h"
 #include "platform/qt/backend.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/font_configuration.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/palette.h"
@@ -54,6 +55,11 @@ bool QtPlatform::InitializeToolkit() {
     // application name) and its app_id on Wayland (the desktop file name).
     QCoreApplication::setApplicationName(QStringLiteral(BMI_APP_ID));
     QGuiApplication::setDesktopFileName(QStringLiteral(BMI_APP_ID));
+    // Set and empty, the display name leaves a window's title as the window has it: without one,
+    // the toolkit puts the application name into an empty title (WM_NAME on X11, the
+    // xdg_toplevel title on Wayland).
+    QGuiApplication::setApplicationDisplayName(QLatin1String(""));
+    LoadFontConfiguration();
     app_ = StartApplication(argc_, argv_);
   } else if (QCoreApplication::instance() != app_.get()) {
     Attach();  // someone else's application: used, never torn down by us

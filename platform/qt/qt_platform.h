@@ -6,9 +6,9 @@
 //      id, process exit (exit status 255 for -1)
 //  [X] Handles: 32-bit, never reused within a run; dead or unknown handles are inert
 //  [X] Top-level windows: hidden at creation, exact outer size once the window manager's frame
-//      is known, fixed size, minimise/close without maximise, exact (also empty) X11 title,
-//      large and small icons, own task-bar entry, painting by the listener with children
-//      clipped out
+//      is known, fixed size, minimise/close without maximise, exact (also empty) title on X11
+//      and Wayland, large and small icons, own task-bar entry, painting by the listener with
+//      children clipped out
 //  [X] The hidden owner window, and exit requests from other threads
 //  [X] Edit boxes (QLineEdit): GBK byte limit on typing, pasting, input-method commits and
 //      assistive technology, no control character stored,

@@ -11,7 +11,6 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/painter.h"
 #include "platform/qt/palette.h"
-#include "platform/qt/x11_window.h"
 
 namespace platform::qt {
 namespace {
@@ -96,10 +95,7 @@ void TopLevelWindow::ReportGeometry() {
   if (listener != nullptr && resized) listener->Resized(handle_);
 }
 
-void TopLevelWindow::SetTitle(const QString& title) {
-  setWindowTitle(title);
-  KeepEmptyTitle(this);
-}
+void TopLevelWindow::SetTitle(const QString& title) { setWindowTitle(title); }
 
 bool TopLevelWindow::event(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
@@ -119,10 +115,6 @@ bool TopLevelWindow::event(QEvent* event) {
       break;
     case QEvent::Expose:
       FrameChanged();
-      KeepEmptyTitle(this);
-      break;
-    case QEvent::WinIdChange:
-      KeepEmptyTitle(this);
       break;
     case QEvent::ActivationChange: {
       const bool active = isActiveWindow();

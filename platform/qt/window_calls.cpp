@@ -9,7 +9,6 @@
 #include "platform/qt/label_surface.h"
 #include "platform/qt/text.h"
 #include "platform/qt/top_level.h"
-#include "platform/qt/x11_window.h"
 
 namespace platform::qt {
 namespace {
@@ -146,7 +145,6 @@ void QtPlatform::Show(Handle handle, ShowCommand command) {
       widget->setAttribute(Qt::WA_ShowWithoutActivating, true);
       widget->show();
       widget->setAttribute(Qt::WA_ShowWithoutActivating, false);
-      KeepEmptyTitle(widget);
       return;
     case ShowCommand::kShow:
       widget->show();
@@ -161,7 +159,6 @@ void QtPlatform::Show(Handle handle, ShowCommand command) {
       widget->showNormal();
       break;
   }
-  KeepEmptyTitle(widget);
   widget->raise();
   ActivateNow(widget);
 }

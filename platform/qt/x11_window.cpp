@@ -1,13 +1,10 @@
-// The empty title on X11 (WM_NAME and _NET_WM_NAME set to zero bytes) and the watch on the
-// window manager's frame.
+// The watch on the window manager's frame.
 #include "platform/qt/x11_window.h"
 
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
 #include <QTimer>
-#include <QWidget>
-#include <QWindow>
 #include <cstdlib>
 
 namespace platform::qt {
@@ -32,21 +29,6 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 }  // namespace
 
 bool FrameWatcher::OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-
-void KeepEmptyTitle(QWidget* window) {
-  if (!window->windowTitle().isEmpty() || window->windowHandle() == nullptr) return;
-  if (window->windowHandle()->handle() == nullptr) return;  // not on the server yet
-  xcb_connection_t* connection = Connection();
-  if (connection == nullptr) return;
-  const auto id = static_cast<xcb_window_t>(window->winId());
-  const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
-  const xcb_atom_t net_wm_name = Atom(connection, "_NET_WM_NAME");
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                      0, "");
-  if (net_wm_name != XCB_ATOM_NONE && utf8 != XCB_ATOM_NONE)
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, net_wm_name, utf8, 8, 0, "");
-  xcb_flush(connection);
-}
 
 FrameWatcher::FrameWatcher(std::function<void(std::uintptr_t)> changed)
     : changed_(std::move(changed)) {

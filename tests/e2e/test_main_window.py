@@ -1,6 +1,8 @@
 """The main window of the real program: its place, size, title and focus, what it looks like
-against a reference image of our own build, and Esc ending the program."""
+against a reference image of our own build, and Esc ending the program; on Wayland, the empty
+title it asks the compositor for."""
 
+import re
 import unittest
 
 import harness
@@ -29,6 +31,18 @@ class MainWindow(harness.EndToEnd):
         self.assertLooksLike(picture, "main_window")
 
         program.key("Escape")
+        self.assertEqual(program.wait(), 0)
+
+
+class MainWindowOnWayland(harness.OnWayland):
+    def test_the_window_asks_the_compositor_for_an_empty_title(self):
+        # The requests the program sends, as the Wayland library writes them to standard error.
+        program = self.start(env=dict(self.display.env, WAYLAND_DEBUG="1"))
+        program.main_window()
+        titles = re.findall(r'xdg_toplevel@\d+\.set_title\("(.*)"\)', program.stderr())
+        self.assertTrue(titles, "no title was sent")
+        self.assertEqual(titles, [""] * len(titles))
+        program.close_window()
         self.assertEqual(program.wait(), 0)
 
 

@@ -61,6 +61,22 @@ case $command in
       timeout 60 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f 3>&-
     fi
     "$wine" "$3" 3>&- &
+    # The first Wine program of a session also starts Wine's own services and its desktop, and
+    # they inherit that program's output. They must come from the keeper, whose output is the
+    # log, and not from a test that CTest starts next: wait until its desktop is there.
+    desktop_up() {
+      local p
+      for p in $(pgrep -f 'explorer.exe /desktop'); do
+        tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+          return 0
+      done
+      return 1
+    }
+    for _ in $(seq 300); do
+      desktop_up && break
+      sleep 0.1
+    done
+    desktop_up || { echo "the desktop of the Wine session did not start"; false; }
     ;;
   stop)
     stop
