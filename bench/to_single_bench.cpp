@@ -1,18 +1,20 @@
-// ToSingle, called through CallCommand with a text, against glibc strtof and strtod and
-// fast_float::from_chars on the same texts, with heap allocations counted per call and the time
-// ratios of one run printed at the end.
+// ToSingle as the program calls it, through the service table's CallCommand with a text, its
+// single taken from the result slot, against fast_float::from_chars and glibc strtof and strtod
+// on the same texts, with heap allocations counted per call and the time ratios of one run
+// printed at the end.
 #include <benchmark/benchmark.h>
 #include <fast_float/fast_float.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "bench/median_reporter.h"
 #include "commands/to_single.h"
+#include "frame/process/services.h"
 #include "frame/values/typed_value.h"
 
 // Allocation counting: every operator new of the process, and malloc, calloc and realloc as
@@ -99,7 +101,8 @@ void Run(benchmark::State& state, Method method, const Text& text) {
       const frame::TypedValue arg = frame::TypedValue::Text(bytes);
       Measure(state, [&] {
         benchmark::DoNotOptimize(&arg);
-        benchmark::DoNotOptimize(frame::CallCommand(commands::ToSingle, 1, &arg));
+        const frame::TypedValue slot = frame::Services().CallCommand(commands::ToSingle, 1, &arg);
+        benchmark::DoNotOptimize(slot.AsSingle());
       });
       break;
     }
@@ -128,59 +131,36 @@ void Run(benchmark::State& state, Method method, const Text& text) {
   }
 }
 
-// Keeps the time per call of every benchmark (the median when repeated), then prints ToSingle's
-// ratios to the baselines.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const std::string name = run.run_name.str();
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        times_[name] = run.GetAdjustedCPUTime();
-        medians_[name] = true;
-      } else if (run.run_type == Run::RT_Iteration && !medians_[name]) {
-        times_[name] = run.GetAdjustedCPUTime();
-      }
+std::string Name(Method method, const char* label) {
+  return std::string(kMethodNames[method]) + "/" + label;
+}
+
+bool Times(const bench::MedianReporter& reporter, const char* label, double* t) {
+  for (int m = 0; m < kMethods; ++m) {
+    if (!reporter.Time(Name(static_cast<Method>(m), label), t[m])) return false;
+  }
+  return true;
+}
+
+// ToSingle's ratios to the baselines; a full-width text also against the baselines' times on
+// its ASCII form, which they can read.
+void PrintRatios(const bench::MedianReporter& reporter) {
+  std::printf("\n%-10s %-14s %9s %9s %9s %9s %11s %11s\n", "group", "text", "ToSingle", "strtof",
+              "strtod", "fast_flt", "strtof/ToS", "ToS/ff");
+  for (const Text& text : kTexts) {
+    double t[kMethods];
+    if (!Times(reporter, text.label, t)) continue;
+    std::printf("%-10s %-14s %7.2fns %7.2fns %7.2fns %7.2fns %10.2fx %10.2fx\n", text.group,
+                text.label, t[kToSingle], t[kStrtof], t[kStrtod], t[kFastFloat],
+                t[kStrtof] / t[kToSingle], t[kToSingle] / t[kFastFloat]);
+    double ascii[kMethods];
+    if (text.ascii_label != nullptr && Times(reporter, text.ascii_label, ascii)) {
+      std::printf("%-10s %-14s %9s baselines on \"%s\": %10.2fx %10.2fx\n", "", "", "",
+                  text.ascii_label, ascii[kStrtof] / t[kToSingle],
+                  t[kToSingle] / ascii[kFastFloat]);
     }
   }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    std::printf("\n%-10s %-14s %9s %9s %9s %9s %11s %11s\n", "group", "text", "ToSingle", "strtof",
-                "strtod", "fast_flt", "strtof/ToS", "ToS/ff");
-    for (const Text& text : kTexts) {
-      double t[kMethods];
-      if (!Times(text.label, t)) continue;
-      std::printf("%-10s %-14s %7.2fns %7.2fns %7.2fns %7.2fns %10.2fx %10.2fx\n", text.group,
-                  text.label, t[kToSingle], t[kStrtof], t[kStrtod], t[kFastFloat],
-                  t[kStrtof] / t[kToSingle], t[kToSingle] / t[kFastFloat]);
-      double ascii[kMethods];
-      if (text.ascii_label != nullptr && Times(text.ascii_label, ascii)) {
-        std::printf("%-10s %-14s %9s baselines on \"%s\": %10.2fx %10.2fx\n", "", "", "",
-                    text.ascii_label, ascii[kStrtof] / t[kToSingle],
-                    t[kToSingle] / ascii[kFastFloat]);
-      }
-    }
-  }
-
-  static std::string Name(Method method, const char* label) {
-    return std::string(kMethodNames[method]) + "/" + label;
-  }
-
- private:
-  bool Times(const char* label, double* t) {
-    for (int m = 0; m < kMethods; ++m) {
-      const auto found = times_.find(Name(static_cast<Method>(m), label));
-      if (found == times_.end()) return false;
-      t[m] = found->second;
-    }
-    return true;
-  }
-
-  std::map<std::string, double> times_;
-  std::map<std::string, bool> medians_;
-};
+}
 
 }  // namespace
 
@@ -189,7 +169,7 @@ int main(int argc, char** argv) {
     for (int m = 0; m < kMethods; ++m) {
       const auto method = static_cast<Method>(m);
       benchmark::RegisterBenchmark(
-          RatioReporter::Name(method, text.label).c_str(),
+          Name(method, text.label).c_str(),
           [method, &text](benchmark::State& state) { Run(state, method, text); });
     }
   }
@@ -208,10 +188,5 @@ int main(int argc, char** argv) {
       std::free(block);
     });
   });
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunWithRatios(argc, argv, PrintRatios);
 }

@@ -86,8 +86,9 @@ std::size_t Special(std::uint64_t bits, char* out) {
   return length + Put(out + length, text);
 }
 
-// LayOutDigits, kept inside FormatGeneralNumber as well: a call there costs the doubles about ten
-// instructions.
+// The second half of the layout, once the digits are known: `kept` holds exactly `digits`
+// significant digits and `exponent` is the decimal exponent of the first of them. Writes the
+// fixed or the exponent form without the sign, trailing zeros removed, and returns the length.
 [[gnu::always_inline]] inline std::size_t LayOut(std::uint64_t kept, int digits, int exponent,
                                                  char* out) {
   // The significant digits without trailing zeros, then the text around them. Runs are copied
@@ -158,10 +159,6 @@ std::size_t FormatGeneralNumber(double v, int digits, char* out) {
   }
 
   return static_cast<std::size_t>(p - out) + LayOut(kept, digits, exponent, p);
-}
-
-std::size_t LayOutDigits(std::uint64_t kept, int digits, int exponent, char* out) {
-  return LayOut(kept, digits, exponent, out);
 }
 
 }  // namespace commands

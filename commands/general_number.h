@@ -24,11 +24,4 @@ inline constexpr std::size_t kGeneralNumberBuffer = 48;
 //   0xFFF8000000000000 (the default NaN of the floating-point unit) -> "-1.#IND"
 std::size_t FormatGeneralNumber(double v, int digits, char* out);
 
-// The second half of the layout, once the digits are known: `kept` holds exactly `digits`
-// significant digits (10^(digits - 1) <= kept < 10^digits) and `exponent` is the decimal exponent
-// of the first of them. Writes the fixed or the exponent form without the sign into out
-// (kGeneralNumberBuffer bytes), trailing zeros removed, and returns the length.
-//   (123457, 6, 6) -> "1.23457e+006"   (195918, 6, 1) -> "19.5918"   (500000, 6, -1) -> "0.5"
-std::size_t LayOutDigits(std::uint64_t kept, int digits, int exponent, char* out);
-
 }  // namespace commands

@@ -1,5 +1,6 @@
 // The three stages of the text path joined: scan, then round twice, to double and to single.
-// Small mantissas and exponents take an exact floating-point operation instead of the table.
+// Small mantissas and exponents take an exact floating-point operation instead of the table, and
+// plain decimals a short way in front of all three.
 #include "commands/text_to_single.h"
 
 #include <bit>
@@ -9,6 +10,7 @@
 
 #include "commands/decimal_scanner.h"
 #include "commands/decimal_to_double.h"
+#include "commands/plain_decimal.h"
 
 namespace commands {
 namespace {
@@ -52,20 +54,14 @@ float Magnitude(UInt128 mantissa, std::int64_t exponent) {
 }  // namespace
 
 float TextToSingle(const char* text) noexcept {
+  float single;
+  if (text != nullptr && PlainDecimalToSingle(text, single)) return single;
+  return detail::TextToSingleByFullPath(text);
+}
+
+float detail::TextToSingleByFullPath(const char* text) noexcept {
   const ScannedDecimal decimal = ScanDecimal(text);
-  float magnitude = 0;
-  if (decimal.mantissa <= (1u << 24) && decimal.exponent >= -8 && decimal.exponent <= 10) {
-    // The first case of Magnitude, here so that the texts people type need no further call.
-    magnitude = static_cast<float>(static_cast<std::uint32_t>(decimal.mantissa));
-    const auto e = static_cast<int>(decimal.exponent);
-    if (e < 0) {
-      magnitude /= kSinglePowers[-e];
-    } else if (e > 0) {
-      magnitude *= kSinglePowers[e];
-    }
-  } else {
-    magnitude = Magnitude(decimal.mantissa, decimal.exponent);
-  }
+  const float magnitude = Magnitude(decimal.mantissa, decimal.exponent);
   return decimal.negative ? -magnitude : magnitude;
 }
 

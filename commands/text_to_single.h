@@ -9,4 +9,10 @@ namespace commands {
 // only read, never past its terminating zero; nothing is allocated.
 float TextToSingle(const char* text) noexcept;
 
+namespace detail {
+// The same without the short way for plain decimals in front (plain_decimal.h): the scanner
+// and the two roundings for every text.
+float TextToSingleByFullPath(const char* text) noexcept;
+}  // namespace detail
+
 }  // namespace commands

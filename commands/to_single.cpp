@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 
+#include "commands/plain_decimal.h"
 #include "commands/text_to_single.h"
 
 namespace commands {
@@ -26,13 +27,15 @@ std::uint64_t ValueField(const frame::TypedValue& arg) {
   }
 }
 
+const char* TextOf(std::uint64_t field) {
+  return reinterpret_cast<const char*>(static_cast<std::uintptr_t>(field));
+}
+
 std::uint32_t SingleBitsOf(const frame::TypedValue& arg) {
   const std::uint64_t field = ValueField(arg);
-  if (arg.type == frame::kTypeText) [[likely]] {  // what the calculate handler passes most
-    return std::bit_cast<std::uint32_t>(
-        TextToSingle(reinterpret_cast<const char*>(static_cast<std::uintptr_t>(field))));
-  }
   switch (arg.type) {
+    case frame::kTypeText:
+      return std::bit_cast<std::uint32_t>(detail::TextToSingleByFullPath(TextOf(field)));
     case frame::kTypeByte:
       return Bits(static_cast<std::uint8_t>(field));
     case frame::kTypeShort:
@@ -54,16 +57,33 @@ std::uint32_t SingleBitsOf(const frame::TypedValue& arg) {
   }
 }
 
-}  // namespace
-
-void ToSingle(frame::TypedValue* result, std::int32_t /*count*/,
-              const frame::TypedValue* args) noexcept {
-  const std::uint32_t bits = args != nullptr ? SingleBitsOf(args[0]) : 0;
+void PutSingle(frame::TypedValue* result, std::uint32_t bits) {
   if constexpr (std::endian::native == std::endian::little) {
     std::memcpy(result->value, &bits, sizeof bits);
   } else {
     for (int i = 0; i < 4; ++i) result->value[i] = static_cast<unsigned char>(bits >> (8 * i));
   }
+}
+
+// Every argument but a text that starts with a plain decimal.
+[[gnu::noinline]] void ToSingleOfAnyArgument(frame::TypedValue* result,
+                                             const frame::TypedValue* args) {
+  PutSingle(result, args != nullptr ? SingleBitsOf(args[0]) : 0);
+}
+
+}  // namespace
+
+void ToSingle(frame::TypedValue* result, std::int32_t /*count*/,
+              const frame::TypedValue* args) noexcept {
+  // What the calculate handler passes most: a text someone typed, or the index read back.
+  if (args != nullptr && args[0].type == frame::kTypeText) [[likely]] {
+    const char* text = TextOf(ValueField(args[0]));
+    float single;
+    if (text != nullptr && PlainDecimalToSingle(text, single)) {
+      return PutSingle(result, std::bit_cast<std::uint32_t>(single));
+    }
+  }
+  ToSingleOfAnyArgument(result, args);
 }
 
 }  // namespace commands

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "commands/general_number.h"
+#include "commands/single_text.h"
 #include "commands/value_text.h"
 #include "frame/values/memory.h"
 
@@ -23,6 +25,10 @@ char* RawBytesText(const void* block, std::uint32_t element_width) {
 }
 
 char* MakeValueText(const frame::TypedValue& v) {
+  if (v.type == frame::kTypeSingle) {  // the index the calculate handler shows, first
+    char text[kGeneralNumberBuffer];
+    return frame::MakeText(text, FormatSingle(v.AsSingle(), text));
+  }
   if (v.type == frame::kTypeText) return frame::MakeText(v.AsText());
   if (v.type == frame::kTypeBytes) return RawBytesText(v.AsAddress(), 1);
   if (frame::IsArrayType(v.type)) {

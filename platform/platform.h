@@ -148,8 +148,19 @@ class Platform {
   virtual void PostQuit(int exit_code) = 0;
 };
 
-// The platform the program runs on; set once at process start.
-Platform& Current();
+namespace detail {
+extern constinit Platform* installed;  // what Install put in place, or null
+[[noreturn]] void NoPlatformInstalled();
+}  // namespace detail
+
+// The platform the program runs on; set once at process start. Reached inline: the frame asks for
+// it for every block it hands out and takes back.
+inline Platform& Current() {
+  if (detail::installed == nullptr) [[unlikely]] {
+    detail::NoPlatformInstalled();
+  }
+  return *detail::installed;
+}
 void Install(std::unique_ptr<Platform> platform);
 // Ends the process through the current platform.
 [[noreturn]] void ExitProcess(int exit_code);

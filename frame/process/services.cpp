@@ -9,12 +9,9 @@
 
 namespace frame {
 
-ServiceTable& Services() {
-  static ServiceTable table{
-      &FrameHelp,     &LoadStartWindow, &RunMessageLoop, &ReadProperty,
-      &WriteProperty, &CallCommand,     &FreeMemory,
-  };
-  return table;
-}
+constinit ServiceTable service_table{
+    &FrameHelp,     &LoadStartWindow, &RunMessageLoop, &ReadProperty,
+    &WriteProperty, &CallCommand,     &FreeMemory,
+};
 
 }  // namespace frame

@@ -21,6 +21,9 @@ struct ServiceTable {
   void (*FreeMemory)(const void* address);
 };
 
-ServiceTable& Services();
+// Filled with the frame's own services before anything runs (constant initialisation), and
+// reached inline: the program goes through it for every command call.
+extern constinit ServiceTable service_table;
+inline ServiceTable& Services() { return service_table; }
 
 }  // namespace frame

@@ -25,6 +25,24 @@ bool InsideConstantBlock(const void* address) {
   return a >= begin && a - begin < constant_size;
 }
 
+// A run of bytes, the texts of numbers and boxes among them, by two copies of a fixed size that
+// overlap as much as the length needs, instead of a call.
+void CopyBytes(char* to, const char* from, std::size_t length) {
+  if (length >= 8 && length <= 16) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + length - 8, from + length - 8, 8);
+  } else if (length >= 4 && length < 8) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + length - 4, from + length - 4, 4);
+  } else if (length < 4) {
+    to[0] = from[0];
+    to[length / 2] = from[length / 2];
+    to[length - 1] = from[length - 1];
+  } else {
+    std::memcpy(to, from, length);
+  }
+}
+
 void PutWord(unsigned char* at, std::uint32_t word) {
   for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(word >> (8 * i));
 }
@@ -56,7 +74,7 @@ char* MakeText(const char* bytes, std::size_t length) {
   if (length == 0) return nullptr;
   if (length == std::numeric_limits<std::size_t>::max()) ReportAllocationFailure(length);
   auto* text = static_cast<char*>(AllocateMemory(length + 1));
-  std::memcpy(text, bytes, length);
+  CopyBytes(text, bytes, length);
   text[length] = '\0';
   return text;
 }

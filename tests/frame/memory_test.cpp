@@ -2,10 +2,14 @@
 // what FreeMemory ignores, and the run-time error of a heap that cannot give a block.
 #include "frame/values/memory.h"
 
+#include <cstdint>
 #include <cstring>
+#include <set>
+#include <vector>
 
 #include "frame/process/application.h"
 #include "frame/process/services.h"
+#include "platform/common/heap.h"
 #include "tests/support/sim_program.h"
 
 namespace {
@@ -76,6 +80,55 @@ TEST_F(Memory, AnAllocationTheHeapRefusesIsARunTimeErrorWithItsSize) {
   EXPECT_EQ(std::count(testing_support::Log().begin(), testing_support::Log().end(), "exit"), 0);
 }
 
+// Blocks of every size up to well past the small ones, all given out at once: each is aligned,
+// keeps what is written into all of its bytes, and comes back; given out again in another order
+// after that, the same holds.
+TEST_F(Memory, BlocksOfEverySizeKeepTheirBytesAndAllComeBack) {
+  for (int round = 0; round < 2; ++round) {
+    std::vector<unsigned char*> blocks;
+    for (std::size_t size = 0; size <= 200; ++size) {
+      auto* block = static_cast<unsigned char*>(frame::AllocateMemory(size));
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % 16, 0u) << size;
+      std::memset(block, static_cast<int>(size), size);
+      blocks.push_back(block);
+    }
+    EXPECT_EQ(sim().heap.Outstanding(), 201u);
+    for (std::size_t size = 0; size <= 200; ++size) {
+      const std::vector<unsigned char> expected(size, static_cast<unsigned char>(size));
+      EXPECT_EQ(std::vector<unsigned char>(blocks[size], blocks[size] + size), expected) << size;
+    }
+    // Every third block, then the rest, so that the free lists are not in the order given.
+    for (std::size_t i = 0; i < blocks.size(); i += 3) frame::FreeMemory(blocks[i]);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      if (i % 3 != 0) frame::FreeMemory(blocks[i]);
+    }
+    EXPECT_EQ(sim().heap.Outstanding(), 0u);
+  }
+}
+
+// A text taken and given back a hundred thousand times reuses its block: the heap stays as big
+// as the one text.
+TEST_F(Memory, ABlockGivenBackIsGivenAgain) {
+  if (!platform::kHeapFreeLists) GTEST_SKIP() << "every block from the C library";
+  std::set<const void*> addresses;
+  for (int i = 0; i < 100000; ++i) {
+    char* text = frame::MakeText("19.5918");
+    addresses.insert(text);
+    frame::FreeMemory(text);
+  }
+  EXPECT_EQ(addresses.size(), 1u);
+  EXPECT_EQ(sim().heap.Outstanding(), 0u);
+}
+
+// A block released twice ends the process before it can hand the block out twice. (Under the
+// address sanitizer, which then gives every block from the C library, the sanitizer stops it.)
+TEST_F(Memory, ABlockReleasedTwiceEndsTheProcess) {
+  char* text = frame::MakeText("60");
+  frame::FreeMemory(text);
+  EXPECT_DEATH(frame::FreeMemory(text),
+               platform::kHeapFreeLists ? "released twice" : "use-after-free");
+}
+
 TEST(CallCommand, HandsTheCommandAZeroedSlotAndTheArgumentsAndReturnsTheSlot) {
   static const frame::TypedValue* seen_args = nullptr;
   static std::int32_t seen_count = -1;
@@ -97,6 +150,15 @@ TEST(CallCommand, HandsTheCommandAZeroedSlotAndTheArgumentsAndReturnsTheSlot) {
   EXPECT_EQ(frame::TypedValue::Single(20.0f).Low(), 0x41A00000u);
   EXPECT_EQ(frame::TypedValue::Single(20.0f).High(), 0u);
   EXPECT_EQ(frame::TypedValue::Integer(-5).Bits(), 0xFFFFFFFBu);
+
+  // Whatever the command writes comes back, every byte of the slot.
+  auto all_bytes = [](frame::TypedValue* slot, std::int32_t, const frame::TypedValue*) {
+    for (int i = 0; i < 8; ++i) slot->value[i] = static_cast<unsigned char>(0x11 * (i + 1));
+    slot->type = 0x9ABCDEF0;
+  };
+  const frame::TypedValue full = frame::CallCommand(all_bytes, 0, nullptr);
+  EXPECT_EQ(full.Bits(), 0x8877665544332211u);
+  EXPECT_EQ(full.type, 0x9ABCDEF0u);
 }
 
 }  // namespace
