@@ -1,6 +1,11 @@
 // The push button and its caption's font and alignment.
 #include "platform/qt/button.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 #include "platform/qt/fonts.h"
 
 namespace platform::qt {
@@ -30,6 +35,27 @@ void PushButton::ApplyStyle(const ButtonStyle& style) {
       setStyleSheet(QStringLiteral("QPushButton { text-align: right; }"));
       break;
   }
+}
+
+// A button larger than the desktop, which only a damaged description makes, is painted as the
+// part of it that can be seen, with its cut edges a few pixels out of sight: the style paints a
+// button through an image of its whole size, gigabytes at the largest stored sizes.
+void PushButton::paintEvent(QPaintEvent* event) {
+  const QScreen* on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  const QSize desktop = on != nullptr ? on->virtualSize() : QSize();
+  if (on == nullptr || (width() <= desktop.width() && height() <= desktop.height())) {
+    QPushButton::paintEvent(event);
+    return;
+  }
+  constexpr int kOutOfSight = 8;
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.rect = visibleRegion()
+                    .boundingRect()
+                    .adjusted(-kOutOfSight, -kOutOfSight, kOutOfSight, kOutOfSight)
+                    .intersected(rect());
+  QStylePainter painter(this);
+  painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 }  // namespace platform::qt

@@ -13,6 +13,9 @@ class PushButton : public QPushButton {
   PushButton(Context& context, Handle handle, QWidget* parent);
   void ApplyStyle(const ButtonStyle& style);
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   Context& context_;
   Handle handle_;

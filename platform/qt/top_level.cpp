@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 
 #include "platform/qt/convert.h"
@@ -62,9 +63,18 @@ void TopLevelWindow::FitClientArea() {
   setGeometry(client);
 }
 
+// No larger than the whole desktop with the frame around it, as a window system holds a window
+// with a title bar to its largest tracking size. Only a damaged description asks for more, and the
+// toolkit keeps an image of the whole client area: gigabytes at the largest stored sizes.
+QSize TopLevelWindow::LargestOuter() const {
+  const QScreen* on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  const QSize desktop = on != nullptr ? on->virtualSize() : QSize(kNoScreenSide, kNoScreenSide);
+  return desktop.grownBy(margins_);
+}
+
 void TopLevelWindow::SetOuter(const QRect& outer) {
-  outer_ = outer;
   margins_ = FrameMargins();
+  outer_ = QRect(outer.topLeft(), outer.size().boundedTo(LargestOuter()));
   FitClientArea();
   ReportGeometry();
 }

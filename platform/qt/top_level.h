@@ -34,6 +34,9 @@ class TopLevelWindow : public QWidget {
   void FollowFrame();
   QMargins FrameMargins() const;
   void FitClientArea();
+  QSize LargestOuter() const;
+  // The desktop's side when the toolkit knows of no screen at all.
+  static constexpr int kNoScreenSide = 4096;
 
   Context& context_;
   Handle handle_;
