@@ -41,6 +41,9 @@ class Listener {
   virtual void Paint(Handle handle, Painter& painter, const Rect& dirty) = 0;
   // Another thread asked for the end of the process through the hidden owner window.
   virtual void ExitRequested(int exit_code) = 0;
+  // The user's session is ending (log-off, shut-down): may the program end? False refuses. The
+  // question itself closes nothing; the process may be ended once every program has agreed.
+  virtual bool SessionEnding() = 0;
 };
 
 // What the run loop asks of the frame: the idle work and its arming.

@@ -4,6 +4,7 @@
 #include "frame/process/frame_help.h"
 #include "frame/process/message_loop.h"
 #include "frame/values/memory.h"
+#include "frame/windows/events.h"
 #include "frame/windows/load_window.h"
 #include "frame/windows/property_access.h"
 
@@ -12,7 +13,7 @@ namespace frame {
 ServiceTable& Services() {
   static ServiceTable table{
       &FrameHelp,     &LoadStartWindow, &RunMessageLoop, &ReadProperty,
-      &WriteProperty, &CallCommand,     &FreeMemory,
+      &WriteProperty, &CallCommand,     &FreeMemory,     &SetEventResult,
   };
   return table;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMetaObject>
 #include <memory>
 #include <unordered_map>
 
@@ -106,6 +107,7 @@ class QtPlatform : public Platform {
   std::unique_ptr<FrameWatcher> frame_watcher_;
   std::unique_ptr<LoopDriver> loop_;
   std::unique_ptr<ExitMailbox> mailbox_;
+  QMetaObject::Connection session_end_;
   std::unordered_map<IconHandle, QImage> icons_;
   IconHandle next_icon_ = 1;
 };

@@ -16,6 +16,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/palette.h"
 #include "platform/qt/process.h"
+#include "platform/qt/session_end.h"
 #include "platform/qt/toolkit_start.h"
 #include "platform/qt/top_level.h"
 
@@ -87,6 +88,7 @@ void QtPlatform::Attach() {
     });
     QCoreApplication::instance()->installNativeEventFilter(frame_watcher_.get());
   }
+  session_end_ = AnswerSessionEnd(context_);
   attached_ = true;
 }
 
@@ -108,6 +110,7 @@ void QtPlatform::ShutdownToolkit() {
     }
   }
   icons_.clear();
+  QObject::disconnect(session_end_);
   mailbox_->CloseAll();
   QCoreApplication::removePostedEvents(mailbox_.get());
   QCoreApplication::instance()->removeEventFilter(key_hook_.get());
