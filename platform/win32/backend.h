@@ -9,6 +9,7 @@
 
 #include "platform/platform.h"
 #include "platform/win32/context.h"
+#include "platform/win32/ole.h"
 #include "platform/win32/process.h"
 #include "platform/win32/windows_api.h"
 
@@ -97,6 +98,7 @@ class Win32Platform : public Platform {
   Context& context_;
   Paths paths_;
   bool initialized_ = false;
+  OleUse ole_;
   DWORD main_thread_;
   std::unordered_map<IconHandle, HICON> icons_;
   IconHandle next_icon_ = 1;
