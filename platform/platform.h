@@ -71,6 +71,9 @@ class Platform {
   virtual bool SetCurrentDirectory(const std::string& directory) = 0;
   virtual std::uint64_t CurrentThreadId() = 0;
   [[noreturn]] virtual void ExitProcess(int exit_code) = 0;
+  // Writes `text` to the standard output the program was started with, converted for it (a
+  // terminal, a pipe or a file gets UTF-8); needs no toolkit. False when it could not be written.
+  virtual bool WriteStandardOutput(std::string_view text) = 0;
 
   // The toolkit's set-up and tear-down around the program's run (returns false when it was
   // already set up by someone else, so the caller does not tear it down).

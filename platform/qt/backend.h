@@ -37,6 +37,7 @@ class QtPlatform : public Platform {
   bool SetCurrentDirectory(const std::string& directory) override;
   std::uint64_t CurrentThreadId() override;
   [[noreturn]] void ExitProcess(int exit_code) override;
+  bool WriteStandardOutput(std::string_view text) override;
   bool InitializeToolkit() override;
   void ShutdownToolkit() override;
   void SetListener(Listener* listener) override { context_.listener = listener; }

@@ -48,6 +48,7 @@ bool QtPlatform::SetCurrentDirectory(const std::string& directory) {
 }
 std::uint64_t QtPlatform::CurrentThreadId() { return ThreadId(); }
 void QtPlatform::ExitProcess(int exit_code) { EndProcess(exit_code); }
+bool QtPlatform::WriteStandardOutput(std::string_view text) { return WriteOut(text); }
 
 bool QtPlatform::InitializeToolkit() {
   if (attached_) return false;

@@ -119,6 +119,9 @@ class SimPlatform : public Platform {
   Heap heap;
   std::string program_file_name = "/opt/bmi/bmi";
   std::string current_directory = "/home/user";
+  // What the program wrote to standard output, and whether it takes more.
+  std::string standard_output;
+  bool standard_output_open = true;
   Size screen{1024, 768};
   // The frame a top-level window gets around its client area.
   int frame_border = 3;
@@ -141,6 +144,7 @@ class SimPlatform : public Platform {
   bool SetCurrentDirectory(const std::string& directory) override;
   std::uint64_t CurrentThreadId() override;
   [[noreturn]] void ExitProcess(int exit_code) override;
+  bool WriteStandardOutput(std::string_view text) override;
   bool InitializeToolkit() override;
   void ShutdownToolkit() override;
   void SetListener(Listener* listener) override { listener_ = listener; }

@@ -39,6 +39,7 @@ class Win32Platform : public Platform {
   }
   std::uint64_t CurrentThreadId() override { return GetCurrentThreadId(); }
   [[noreturn]] void ExitProcess(int exit_code) override { EndProcess(exit_code); }
+  bool WriteStandardOutput(std::string_view text) override { return WriteOut(text); }
   bool InitializeToolkit() override;
   void ShutdownToolkit() override;
   void SetListener(Listener* listener) override { context_.listener = listener; }
