@@ -50,9 +50,9 @@ bool WriteToParentConsole(const std::string& gbk) {
   // shared with it): then that one is written to, and kept.
   const bool attached = AttachConsole(ATTACH_PARENT_PROCESS) != 0;
   if (!attached && GetLastError() != ERROR_ACCESS_DENIED) return false;
-  HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                               nullptr);
+  HANDLE console =
+      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
   const bool written = console != INVALID_HANDLE_VALUE && WriteToConsole(console, gbk);
   if (console != INVALID_HANDLE_VALUE) CloseHandle(console);
   if (attached) FreeConsole();
