@@ -41,6 +41,9 @@ class Listener {
   virtual void Paint(Handle handle, Painter& painter, const Rect& dirty) = 0;
   // Another thread asked for the end of the process through the hidden owner window.
   virtual void ExitRequested(int exit_code) = 0;
+  // The user's session is ending (log-off, shut-down): may the program end? False refuses. The
+  // question itself closes nothing; the process may be ended once every program has agreed.
+  virtual bool SessionEnding() = 0;
 };
 
 // What the run loop asks of the frame: the idle work and its arming.
@@ -68,6 +71,9 @@ class Platform {
   virtual bool SetCurrentDirectory(const std::string& directory) = 0;
   virtual std::uint64_t CurrentThreadId() = 0;
   [[noreturn]] virtual void ExitProcess(int exit_code) = 0;
+  // Writes `text` to the standard output the program was started with, converted for it (a
+  // terminal, a pipe or a file gets UTF-8); needs no toolkit. False when it could not be written.
+  virtual bool WriteStandardOutput(std::string_view text) = 0;
 
   // The toolkit's set-up and tear-down around the program's run (returns false when it was
   // already set up by someone else, so the caller does not tear it down).

@@ -1,5 +1,5 @@
 // The two questions the program answers on the terminal. Nothing here touches the window
-// system, so they work without a display.
+// system, so they work without a display. The texts are ASCII, which is GBK as it is.
 #include "program/command_line.h"
 
 #include <cerrno>
@@ -35,10 +35,9 @@ std::string_view TerminalAnswer(int argc, const char* const* argv) {
   return {};
 }
 
-int PrintTerminalAnswer(std::string_view answer) {
+int PrintTerminalAnswer(platform::Platform& platform, std::string_view answer) {
   errno = 0;
-  const bool written = std::fwrite(answer.data(), 1, answer.size(), stdout) == answer.size();
-  if (std::fflush(stdout) == 0 && written) return 0;
+  if (platform.WriteStandardOutput(answer)) return 0;
   std::fprintf(stderr, "bmi: cannot write to standard output: %s\n",
                errno != 0 ? std::strerror(errno) : "write error");
   return 1;

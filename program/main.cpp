@@ -7,9 +7,10 @@
 #include "program/routines.h"
 
 int main(int argc, char** argv) {
+  std::unique_ptr<platform::Platform> platform = platform::qt::CreatePlatform(argc, argv);
   // Before the toolkit starts, so that --help and --version need no display.
   if (const auto answer = program::TerminalAnswer(argc, argv); !answer.empty())
-    return program::PrintTerminalAnswer(answer);
-  platform::Install(platform::qt::CreatePlatform(argc, argv));
+    return program::PrintTerminalAnswer(*platform, answer);
+  platform::Install(std::move(platform));
   frame::StartProgram(program::Header(), &program::Entry);
 }

@@ -43,7 +43,7 @@ OURS = ("program/", "frame/", "commands/", "window/", "platform/", "resources/",
 # peer programs and probe X11 and Qt programs).
 TOOLKITS = (
     (re.compile(r"^(Q[A-Za-z]+|Qt[A-Za-z]*/.*|xcb/.*|X11/.*)$"), ("platform/qt/", "bench/startup/")),
-    (re.compile(r"^(windows|winuser|wingdi|commctrl|shellapi)\.h$", re.I),
+    (re.compile(r"^(windows|winuser|wingdi|commctrl|shellapi|ole2|objbase)\.h$", re.I),
      ("platform/win32/", "tests/win32/")),
 )
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)

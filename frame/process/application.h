@@ -28,6 +28,9 @@ struct Application {
   // The source of the event being handled; the window is 0 again when the handler returns.
   std::uint32_t event_window = 0;
   std::uint32_t event_control = 0;
+  // What the handler of the event being handled answered through SetEventResult.
+  bool event_has_result = false;
+  std::uint32_t event_result = 0;
 
   // Above 0 while a run-time error is being reported or the frame is being cleaned up: no event
   // reaches a handler then.

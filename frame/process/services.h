@@ -19,6 +19,8 @@ struct ServiceTable {
                         std::int32_t element, std::uint32_t low, std::uint32_t high);
   TypedValue (*CallCommand)(CommandRoutine command, std::int32_t count, const TypedValue* args);
   void (*FreeMemory)(const void* address);
+  // A handler's answer to its event (CloseRequested, CanClose: 0 refuses).
+  void (*SetEventResult)(std::uint32_t value);
 };
 
 // Filled with the frame's own services before anything runs (constant initialisation), and

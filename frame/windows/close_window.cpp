@@ -29,6 +29,14 @@ void CloseWindow(WindowEntry& window) {
   if (platform.IsAlive(handle)) platform.Destroy(handle);
 }
 
+bool MayEndSession() {
+  // A handler may load or close windows: walk the table by index and skip what is not on screen.
+  std::vector<WindowEntry>& windows = Windows();
+  for (std::size_t i = 0; i < windows.size(); ++i)
+    if (windows[i].loaded && !Allowed(windows[i], event::kCanClose)) return false;
+  return true;
+}
+
 void WindowDestroying(WindowEntry& window) { RaiseEvent(window.id, 0, event::kDestroying); }
 
 void WindowDestroyed(WindowEntry& window) {

@@ -9,6 +9,10 @@ namespace frame {
 // CloseRequested, then CanClose; a false result of either keeps the window.
 void CloseWindow(WindowEntry& window);
 
+// The session is ending: CanClose on every loaded window, without closing any. False when a
+// handler refused; the windows after it are not asked.
+bool MayEndSession();
+
 // From the window system: the window is being destroyed, and then it is gone. When the last
 // loaded window is gone and the loop runs, the loop is told to quit.
 void WindowDestroying(WindowEntry& window);

@@ -48,11 +48,27 @@ Routine FindEventHandler(std::uint32_t window_id, std::uint32_t control_id, std:
   return routine;
 }
 
+void SetEventResult(std::uint32_t value) {
+  Application& app = App();
+  app.event_has_result = true;
+  app.event_result = value;
+}
+
 int RaiseEvent(EventRecord& record) {
   Routine routine = FindEventHandler(record.window_id, record.control_id, record.event);
   if (routine == nullptr) return 0;
+  Application& app = App();
+  // An event raised inside a handler has an answer of its own; the outer handler's is kept.
+  const bool outer_has_result = app.event_has_result;
+  const std::uint32_t outer_result = app.event_result;
+  app.event_has_result = false;
+  app.event_result = 0;
   routine();
-  App().event_window = 0;
+  record.has_result = app.event_has_result;
+  record.result = app.event_result;
+  app.event_has_result = outer_has_result;
+  app.event_result = outer_result;
+  app.event_window = 0;
   return 1;
 }
 

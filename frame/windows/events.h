@@ -40,6 +40,10 @@ struct EventRecord {
 // run-time errors; an unbound event is not.
 Routine FindEventHandler(std::uint32_t window_id, std::uint32_t control_id, std::int32_t event);
 
+// A handler's answer to the event it handles; the event's record carries it back to whoever raised
+// it (CloseRequested and CanClose: 0 refuses). Outside a handler it has no effect.
+void SetEventResult(std::uint32_t value);
+
 // Runs the bound routine; 1 if one ran, else 0.
 int RaiseEvent(EventRecord& record);
 int RaiseEvent(std::uint32_t window_id, std::uint32_t control_id, std::int32_t event);

@@ -92,6 +92,8 @@ class Events : public platform::Listener {
     if (ref.unit != nullptr && ref.unit->control) ref.unit->control->Paint(painter, dirty);
   }
 
+  bool SessionEnding() override { return MayEndSession(); }
+
   void ExitRequested(int exit_code) override { ExitProgram(exit_code); }
 };
 

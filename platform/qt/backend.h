@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMetaObject>
 #include <memory>
 #include <unordered_map>
 
@@ -36,6 +37,7 @@ class QtPlatform : public Platform {
   bool SetCurrentDirectory(const std::string& directory) override;
   std::uint64_t CurrentThreadId() override;
   [[noreturn]] void ExitProcess(int exit_code) override;
+  bool WriteStandardOutput(std::string_view text) override;
   bool InitializeToolkit() override;
   void ShutdownToolkit() override;
   void SetListener(Listener* listener) override { context_.listener = listener; }
@@ -106,6 +108,7 @@ class QtPlatform : public Platform {
   std::unique_ptr<FrameWatcher> frame_watcher_;
   std::unique_ptr<LoopDriver> loop_;
   std::unique_ptr<ExitMailbox> mailbox_;
+  QMetaObject::Connection session_end_;
   std::unordered_map<IconHandle, QImage> icons_;
   IconHandle next_icon_ = 1;
 };

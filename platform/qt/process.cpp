@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/common/gbk.h"
+
 namespace platform::qt {
 
 std::string ProgramFile() {
@@ -56,6 +58,12 @@ void KeepAbsoluteSearchPath() {
   } else {
     setenv("PATH", kept.c_str(), 1);
   }
+}
+
+bool WriteOut(std::string_view gbk) {
+  const std::string utf8 = GbkToUtf8(gbk);
+  const bool written = std::fwrite(utf8.data(), 1, utf8.size(), stdout) == utf8.size();
+  return std::fflush(stdout) == 0 && written;
 }
 
 std::uint64_t ThreadId() { return static_cast<std::uint64_t>(syscall(SYS_gettid)); }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform::qt {
 
@@ -15,6 +16,8 @@ bool ChangeDirectory(const std::string& directory);
 // nothing it starts may be found there (or in whatever folder is current) by name.
 void KeepAbsoluteSearchPath();
 std::uint64_t ThreadId();
+// The GBK text as UTF-8 on standard output, flushed; false (errno tells why) when it failed.
+bool WriteOut(std::string_view gbk);
 // Ends the process at once with the exit code (its low eight bits: -1 is 255).
 [[noreturn]] void EndProcess(int exit_code);
 

@@ -16,6 +16,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/palette.h"
 #include "platform/qt/process.h"
+#include "platform/qt/session_end.h"
 #include "platform/qt/toolkit_start.h"
 #include "platform/qt/top_level.h"
 
@@ -47,6 +48,7 @@ bool QtPlatform::SetCurrentDirectory(const std::string& directory) {
 }
 std::uint64_t QtPlatform::CurrentThreadId() { return ThreadId(); }
 void QtPlatform::ExitProcess(int exit_code) { EndProcess(exit_code); }
+bool QtPlatform::WriteStandardOutput(std::string_view text) { return WriteOut(text); }
 
 bool QtPlatform::InitializeToolkit() {
   if (attached_) return false;
@@ -87,6 +89,7 @@ void QtPlatform::Attach() {
     });
     QCoreApplication::instance()->installNativeEventFilter(frame_watcher_.get());
   }
+  session_end_ = AnswerSessionEnd(context_);
   attached_ = true;
 }
 
@@ -108,6 +111,7 @@ void QtPlatform::ShutdownToolkit() {
     }
   }
   icons_.clear();
+  QObject::disconnect(session_end_);
   mailbox_->CloseAll();
   QCoreApplication::removePostedEvents(mailbox_.get());
   QCoreApplication::instance()->removeEventFilter(key_hook_.get());

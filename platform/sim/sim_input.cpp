@@ -82,6 +82,12 @@ Input Input::MouseMove(int x, int y) {
   return in;
 }
 
+Input Input::EndSession() {
+  Input in;
+  in.kind = Kind::kEndSession;
+  return in;
+}
+
 Input Input::Call(std::function<void()> call) {
   Input in;
   in.kind = Kind::kCall;
@@ -185,6 +191,11 @@ void SimPlatform::Play(const Input& input) {
     case Input::Kind::kMouseMove:
       last_mouse_ = std::pair(input.x, input.y);
       return;
+    case Input::Kind::kEndSession: {
+      const bool allowed = listener_ == nullptr || listener_->SessionEnding();
+      Log(allowed ? "end-session allowed" : "end-session refused");
+      return;
+    }
     case Input::Kind::kCall:
       input.call();
       return;

@@ -115,6 +115,12 @@ void SimPlatform::ExitProcess(int exit_code) {
   throw ProcessExit{exit_code};
 }
 
+bool SimPlatform::WriteStandardOutput(std::string_view text) {
+  if (!standard_output_open) return false;
+  standard_output += text;
+  return true;
+}
+
 bool SimPlatform::InitializeToolkit() {
   Log("toolkit-init");
   if (toolkit_initialized_) return false;

@@ -9,6 +9,7 @@
 //  [X] a recording painter, process services with a settable file name and directory
 //  [X] a process heap whose blocks go with the simulated process
 //  [X] exit requests from other threads
+//  [X] the question at a session's end, with the answer in the trace
 #pragma once
 
 #include <condition_variable>
@@ -56,7 +57,7 @@ struct Widget {
 
 // One scripted user action, played by the run loop (or while a message box is open).
 struct Input {
-  enum class Kind { kType, kClick, kKey, kCloseBox, kPaint, kMouseMove, kCall };
+  enum class Kind { kType, kClick, kKey, kCloseBox, kPaint, kMouseMove, kEndSession, kCall };
   Kind kind = Kind::kCall;
   Handle target = 0;
   std::string text;  // kType: GBK characters typed one by one
@@ -71,6 +72,9 @@ struct Input {
   static Input CloseBox(Handle window);
   static Input Paint(Handle handle);
   static Input MouseMove(int x, int y);
+  // The session is ending: the listener is asked whether the program may end, and the trace gets
+  // "end-session allowed" or "end-session refused".
+  static Input EndSession();
   static Input Call(std::function<void()> call);
 };
 
@@ -115,6 +119,9 @@ class SimPlatform : public Platform {
   Heap heap;
   std::string program_file_name = "/opt/bmi/bmi";
   std::string current_directory = "/home/user";
+  // What the program wrote to standard output, and whether it takes more.
+  std::string standard_output;
+  bool standard_output_open = true;
   Size screen{1024, 768};
   // The frame a top-level window gets around its client area.
   int frame_border = 3;
@@ -137,6 +144,7 @@ class SimPlatform : public Platform {
   bool SetCurrentDirectory(const std::string& directory) override;
   std::uint64_t CurrentThreadId() override;
   [[noreturn]] void ExitProcess(int exit_code) override;
+  bool WriteStandardOutput(std::string_view text) override;
   bool InitializeToolkit() override;
   void ShutdownToolkit() override;
   void SetListener(Listener* listener) override { listener_ = listener; }

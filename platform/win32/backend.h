@@ -9,6 +9,7 @@
 
 #include "platform/platform.h"
 #include "platform/win32/context.h"
+#include "platform/win32/ole.h"
 #include "platform/win32/process.h"
 #include "platform/win32/windows_api.h"
 
@@ -38,6 +39,7 @@ class Win32Platform : public Platform {
   }
   std::uint64_t CurrentThreadId() override { return GetCurrentThreadId(); }
   [[noreturn]] void ExitProcess(int exit_code) override { EndProcess(exit_code); }
+  bool WriteStandardOutput(std::string_view text) override { return WriteOut(text); }
   bool InitializeToolkit() override;
   void ShutdownToolkit() override;
   void SetListener(Listener* listener) override { context_.listener = listener; }
@@ -97,6 +99,7 @@ class Win32Platform : public Platform {
   Context& context_;
   Paths paths_;
   bool initialized_ = false;
+  OleUse ole_;
   DWORD main_thread_;
   std::unordered_map<IconHandle, HICON> icons_;
   IconHandle next_icon_ = 1;

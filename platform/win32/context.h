@@ -39,6 +39,8 @@ class Context {
   // Above 0 no notification goes out (while a control is rebuilt, while the backend goes down).
   int quiet = 0;
   Fonts fonts;
+  // The listener let the session end, and the end is not settled yet (no WM_ENDSESSION since).
+  bool session_may_end = false;
 
   // A fresh handle, bound once its window exists; handles are never reused.
   Handle Reserve() { return next_++; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,12 @@ class Paths {
   std::string HandOut(std::wstring path);
   std::vector<std::pair<std::string, std::wstring>> handed_out_;
 };
+
+// The GBK text on the program's standard output. A program of the Windows subsystem has one only
+// when its starter gave it one (a pipe or a file: UTF-8, lines ended by CR LF, as a console
+// program's C library writes them); otherwise the text goes to the console of the program that
+// started it, if that has one. False when neither took it.
+bool WriteOut(std::string_view gbk);
 
 void* HeapAllocate(std::size_t size);
 void HeapFree(void* block);

@@ -35,6 +35,7 @@ Win32Platform::~Win32Platform() {
 bool Win32Platform::InitializeToolkit() {
   if (initialized_) return false;
   if (!RegisterWindowClasses(context_.instance)) return false;
+  ole_.Start();
   context_.fonts.ChooseDefaultFace();
   initialized_ = true;
   return true;
@@ -57,6 +58,7 @@ void Win32Platform::ShutdownToolkit() {
   icons_.clear();
   context_.fonts.Clear();
   UnregisterWindowClasses(context_.instance);
+  ole_.Stop();
   --context_.quiet;
   initialized_ = false;
 }

@@ -54,6 +54,19 @@ void Notified(Context& context, HWND child, WORD code) {
   }
 }
 
+// Windows asks every top-level window of ours, the hidden owner window too, in turn. The listener
+// is asked once, on whichever window the question reaches first; the others give its answer until
+// WM_ENDSESSION settles the end. After a refusal Windows asks none of our other windows, and the
+// next question is a new one.
+LRESULT AnswerQueryEndSession(Context& context, Handle handle) {
+  if (context.session_may_end) return TRUE;
+  Listener* listener = context.To(handle);
+  if (listener == nullptr) return TRUE;
+  if (!listener->SessionEnding()) return FALSE;
+  context.session_may_end = true;
+  return TRUE;
+}
+
 LRESULT CALLBACK TopLevelProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   Context& context = TheContext();
   if (message == WM_NCCREATE) BindAtCreation(hwnd, lparam, Kind::kTopLevel);
@@ -63,6 +76,11 @@ LRESULT CALLBACK TopLevelProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
     case WM_CLOSE:
       // The window stays until the frame destroys it.
       if (Listener* listener = context.To(handle)) listener->CloseRequested(handle);
+      return 0;
+    case WM_QUERYENDSESSION:
+      return AnswerQueryEndSession(context, handle);
+    case WM_ENDSESSION:
+      context.session_may_end = false;
       return 0;
     case WM_ACTIVATE: {
       // The default puts the focus on the window; the listener then passes it on.
@@ -142,6 +160,11 @@ LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
     case kExitRequest:
       if (Listener* listener = context.To(context.HandleOf(hwnd)))
         listener->ExitRequested(static_cast<int>(wparam));
+      return 0;
+    case WM_QUERYENDSESSION:
+      return AnswerQueryEndSession(context, context.HandleOf(hwnd));
+    case WM_ENDSESSION:
+      context.session_may_end = false;
       return 0;
     case WM_NCDESTROY:
       context.Unbind(context.HandleOf(hwnd));

@@ -111,6 +111,7 @@ class Check : public Listener, public LoopClient {
     }
   }
   void ExitRequested(int exit_code) override { platform_.PostQuit(exit_code); }
+  bool SessionEnding() override { return true; }
 
   // --- LoopClient ---
   bool IdleArmed() override { return false; }

@@ -1,11 +1,14 @@
 // The command line: --help and --version are answered before anything else starts, the first of
-// them counts, and everything else (launchers pass files) leaves the calculator to start.
+// them counts, and everything else (launchers pass files) leaves the calculator to start. The
+// answer goes to the platform's standard output, with the toolkit never set up.
 #include "program/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/sim/sim_platform.h"
 
 namespace {
 
@@ -57,6 +60,22 @@ TEST(TerminalAnswer, HelpNamesBothOptionsInLinesForATerminal) {
   for (std::size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1)
     EXPECT_LE(end - start, 79u) << help.substr(start, end - start);
   for (const char c : help) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << int{c};
+}
+
+TEST(PrintTerminalAnswer, WritesToStandardOutputWithoutTheToolkitOrSaysWhyNot) {
+  const char* argv[] = {"bmi", "--version"};
+  const std::string_view answer = program::TerminalAnswer(2, argv);
+  platform::sim::SimPlatform platform;
+  EXPECT_EQ(program::PrintTerminalAnswer(platform, answer), 0);
+  EXPECT_EQ(platform.standard_output, answer);
+  EXPECT_TRUE(platform.trace.empty());  // no toolkit, no window
+
+  platform::sim::SimPlatform full;
+  full.standard_output_open = false;
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(program::PrintTerminalAnswer(full, answer), 1);
+  EXPECT_TRUE(::testing::internal::GetCapturedStderr().starts_with(
+      "bmi: cannot write to standard output: "));
 }
 
 }  // namespace

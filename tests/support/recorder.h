@@ -22,6 +22,8 @@ class Recorder : public platform::Listener {
   std::function<void(platform::Handle)> on_destroyed;
   std::function<void(int)> on_exit_request;
   std::function<void(platform::Handle, bool)> on_activated;
+  // The answer to a session's end ("session-ending" is noted each time it is asked).
+  bool may_end_session = true;
 
   static std::string Note(const std::string& what, platform::Handle handle) {
     return what + " " + std::to_string(handle);
@@ -45,6 +47,10 @@ class Recorder : public platform::Listener {
   void Paint(platform::Handle handle, platform::Painter& painter,
              const platform::Rect& dirty) override;
   void ExitRequested(int exit_code) override;
+  bool SessionEnding() override {
+    notes.push_back("session-ending");
+    return may_end_session;
+  }
 };
 
 }  // namespace testing_support

@@ -1,5 +1,6 @@
 // Windows as the listener hears of them: the outer rectangle as asked, moves and size changes
-// once per change, activation and focus, the order of destruction, and the window icons.
+// once per change, activation and focus, the order of destruction, the window icons, and the
+// question at the session's end.
 #include "resources/default_icon.h"
 #include "tests/win32/backend/backend_fixture.h"
 
@@ -86,6 +87,37 @@ TEST_F(Window, ShowsTheIconsItIsGivenWithTheirPixels) {
   platform_.DestroyIcon(large);
   platform_.DestroyIcon(small);
   EXPECT_EQ(NativeIcon(platform_, large), nullptr);
+}
+
+TEST_F(Window, AnswersTheSessionsEndOnceForAllItsWindowsAndClosesNothing) {
+  const Handle window = MakeWindow();
+  const Handle owner = platform_.CreateOwnerWindow();
+  windows_.push_back(owner);
+  ShowAll(window);
+  auto query = [&](Handle to) { return SendMessageW(Native(to), WM_QUERYENDSESSION, 0, 0); };
+  auto settle = [&](WPARAM ending) {
+    for (Handle to : {window, owner}) SendMessageW(Native(to), WM_ENDSESSION, ending, 0);
+  };
+  recorder_.notes.clear();
+
+  // Windows asks each top-level window in turn: the listener once.
+  EXPECT_EQ(query(window), TRUE);
+  EXPECT_EQ(query(owner), TRUE);
+  EXPECT_EQ(recorder_.Count("session-ending"), 1);
+  settle(FALSE);  // another program refused: the session goes on
+
+  recorder_.may_end_session = false;
+  EXPECT_EQ(query(owner), FALSE);
+  EXPECT_EQ(recorder_.Count("session-ending"), 2);
+  // A refusal ends that question; the next one is asked anew.
+  recorder_.may_end_session = true;
+  EXPECT_EQ(query(window), TRUE);
+  EXPECT_EQ(recorder_.Count("session-ending"), 3);
+  settle(FALSE);
+
+  EXPECT_EQ(recorder_.notes, std::vector<std::string>(3, "session-ending"));
+  EXPECT_TRUE(platform_.IsAlive(window) && platform_.IsAlive(owner));
+  EXPECT_TRUE(IsWindowVisible(Native(window)));
 }
 
 }  // namespace

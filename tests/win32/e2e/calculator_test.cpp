@@ -1,8 +1,10 @@
 // bmi.exe as a Windows user meets it: the window centred at its size with its controls and the
 // focus in the first box, the table of calculations typed in and answered, the four-byte limit of
 // the boxes on every way text gets in, the end by Esc and Alt+F4 with exit code 0, and the
-// run-time error box of a program without its window with exit code -1. Everything is read back
-// through the window system (WM_GETTEXT, window styles and places), not from the screen.
+// run-time error box of a program without its window with exit code -1, and --version and --help
+// answered on a pipe, in a file and on the console of the program that started it, without a
+// window. Everything is read back through the window system (WM_GETTEXT, window styles and
+// places) or from the other end of the output, not from the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -423,6 +425,140 @@ TEST(WithoutItsWindow, TheProgramShowsTheErrorBoxAndEndsWithMinusOne) {
   SetForegroundWindow(box);
   e2e::PressKey(VK_RETURN);
   EXPECT_EQ(program.Wait(), 0xFFFFFFFFu);
+}
+
+enum class Handles { kAsTheSystemGivesThem, kGiven, kNone };
+
+// bmi.exe with `arguments` and its standard output (and error) to `out`, which it inherits, or
+// with no standard handles at all; its exit code once it has ended, or STILL_ACTIVE when it has
+// not ended within ten seconds.
+DWORD RunWithOutput(const std::wstring& arguments, HANDLE out, HANDLE to_close = nullptr,
+                    Handles handles = Handles::kGiven) {
+  std::wstring command = L"\"" + e2e::WindowsPath(Env("BMI_WIN32_PROGRAM")) + L"\" " + arguments;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  if (handles != Handles::kAsTheSystemGivesThem) {
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = startup.hStdError = out;
+  }
+  PROCESS_INFORMATION info{};
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, out != nullptr, 0, nullptr,
+                      nullptr, &startup, &info))
+    return STILL_ACTIVE;
+  if (to_close != nullptr) CloseHandle(to_close);  // the writing end is the child's alone now
+  DWORD code = STILL_ACTIVE;
+  if (WaitForSingleObject(info.hProcess, 10000) == WAIT_TIMEOUT) TerminateProcess(info.hProcess, 1);
+  GetExitCodeProcess(info.hProcess, &code);
+  CloseHandle(info.hThread);
+  CloseHandle(info.hProcess);
+  return code;
+}
+
+std::string ReadAll(HANDLE handle) {
+  std::string bytes;
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(handle, buffer, sizeof buffer, &read, nullptr) && read > 0)
+    bytes.append(buffer, read);
+  return bytes;
+}
+
+struct Answer {
+  DWORD exit_code = STILL_ACTIVE;
+  std::string output;
+};
+
+Answer ThroughAPipe(const std::wstring& arguments) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE read_end = nullptr, write_end = nullptr;
+  if (!CreatePipe(&read_end, &write_end, &inherit, 1 << 16)) return {};
+  SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0);
+  Answer answer;
+  // The answer fits the pipe: the program never waits for the reader.
+  answer.exit_code = RunWithOutput(arguments, write_end, write_end);
+  answer.output = ReadAll(read_end);
+  CloseHandle(read_end);
+  return answer;
+}
+
+Answer ThroughAFile(const std::wstring& arguments) {
+  wchar_t folder[MAX_PATH], name[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  GetTempFileNameW(folder, L"bmi", 0, name);
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE file = CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  Answer answer;
+  answer.exit_code = RunWithOutput(arguments, file);
+  SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+  answer.output = ReadAll(file);
+  CloseHandle(file);
+  DeleteFileW(name);
+  return answer;
+}
+
+// The text of the Linux program, with Windows line ends.
+const std::string kVersion = "bmi " BMI_VERSION "\r\n";
+
+TEST(CommandLine, VersionAndHelpAreWrittenToAPipeOrAFileWithoutAWindow) {
+  for (auto* way : {&ThroughAPipe, &ThroughAFile}) {
+    SCOPED_TRACE(way == &ThroughAPipe ? "a pipe" : "a file");
+    // The calculator would stay on screen: an exit of its own within the time is the answer.
+    const Answer version = way(L"notes.txt --version --help");
+    EXPECT_EQ(version.exit_code, 0u);
+    EXPECT_EQ(version.output, kVersion);
+
+    const Answer help = way(L"--help");
+    EXPECT_EQ(help.exit_code, 0u);
+    EXPECT_TRUE(help.output.starts_with("Usage: bmi [--help | --version]\r\n")) << help.output;
+    EXPECT_NE(help.output.find("\r\n  --version  print the version and exit\r\n"),
+              std::string::npos)
+        << help.output;
+    std::size_t bare = 0;
+    for (std::size_t i = 0; i < help.output.size(); ++i)
+      bare += help.output[i] == '\n' && (i == 0 || help.output[i - 1] != '\r');
+    EXPECT_EQ(bare, 0u);
+  }
+}
+
+// Started from a console program without a redirection (as cmd.exe starts it), bmi.exe writes to
+// that program's console: here the driver's own, made new for the test and read back. Once with
+// the standard handles the system gives a program of the Windows subsystem, once with none (the
+// program then attaches to the console itself).
+TEST(CommandLine, VersionGoesToTheConsoleOfTheProgramThatStartedIt) {
+  const HANDLE saved[] = {GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE),
+                          GetStdHandle(STD_ERROR_HANDLE)};
+  FreeConsole();
+  ASSERT_TRUE(AllocConsole());
+  HANDLE screen =
+      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
+  const DWORD exit_codes[] = {
+      RunWithOutput(L"--version", nullptr, nullptr, Handles::kAsTheSystemGivesThem),
+      RunWithOutput(L"--version", nullptr, nullptr, Handles::kNone)};
+  std::wstring lines[2];
+  for (SHORT row = 0; row < 2; ++row) {
+    lines[row].assign(80, L' ');
+    DWORD read = 0;
+    ReadConsoleOutputCharacterW(screen, lines[row].data(), 80, COORD{0, row}, &read);
+  }
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  GetConsoleScreenBufferInfo(screen, &info);
+  CloseHandle(screen);
+  FreeConsole();
+  SetStdHandle(STD_INPUT_HANDLE, saved[0]);
+  SetStdHandle(STD_OUTPUT_HANDLE, saved[1]);
+  SetStdHandle(STD_ERROR_HANDLE, saved[2]);
+
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "the handles the system gives" : "no handles");
+    EXPECT_EQ(exit_codes[run], 0u);
+    lines[run].resize(lines[run].find_last_not_of(L' ') + 1);
+    EXPECT_EQ(Shown(lines[run]), Shown(Wide("bmi " BMI_VERSION)));
+  }
+  EXPECT_EQ(info.dwCursorPosition.Y, 2);  // each line was ended
+  EXPECT_EQ(info.dwCursorPosition.X, 0);
 }
 
 }  // namespace
