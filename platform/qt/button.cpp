@@ -1,12 +1,11 @@
 // The push button and its caption's font and alignment.
 #include "platform/qt/button.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/top_level.h"
 
 namespace platform::qt {
 
@@ -41,9 +40,8 @@ void PushButton::ApplyStyle(const ButtonStyle& style) {
 // part of it that can be seen, with its cut edges a few pixels out of sight: the style paints a
 // button through an image of its whole size, gigabytes at the largest stored sizes.
 void PushButton::paintEvent(QPaintEvent* event) {
-  const QScreen* on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-  const QSize desktop = on != nullptr ? on->virtualSize() : QSize();
-  if (on == nullptr || (width() <= desktop.width() && height() <= desktop.height())) {
+  const QSize desktop = DesktopSize(*this);
+  if (width() <= desktop.width() && height() <= desktop.height()) {
     QPushButton::paintEvent(event);
     return;
   }

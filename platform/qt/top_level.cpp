@@ -66,11 +66,7 @@ void TopLevelWindow::FitClientArea() {
 // No larger than the whole desktop with the frame around it, as a window system holds a window
 // with a title bar to its largest tracking size. Only a damaged description asks for more, and the
 // toolkit keeps an image of the whole client area: gigabytes at the largest stored sizes.
-QSize TopLevelWindow::LargestOuter() const {
-  const QScreen* on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-  const QSize desktop = on != nullptr ? on->virtualSize() : QSize(kNoScreenSide, kNoScreenSide);
-  return desktop.grownBy(margins_);
-}
+QSize TopLevelWindow::LargestOuter() const { return DesktopSize(*this).grownBy(margins_); }
 
 void TopLevelWindow::SetOuter(const QRect& outer) {
   margins_ = FrameMargins();
@@ -162,6 +158,13 @@ void TopLevelWindow::paintEvent(QPaintEvent* event) {
 OwnerWindow::OwnerWindow() : QWidget(nullptr, Qt::Tool) {
   setAttribute(Qt::WA_QuitOnClose, false);
   setGeometry(0, 0, 0, 0);
+}
+
+QSize DesktopSize(const QWidget& widget) {
+  // A widget not yet on a screen of its own is on the primary one.
+  const QScreen* screen = widget.screen();
+  constexpr int kNoScreenSide = 4096;
+  return screen != nullptr ? screen->virtualSize() : QSize(kNoScreenSide, kNoScreenSide);
 }
 
 }  // namespace platform::qt

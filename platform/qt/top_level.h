@@ -35,8 +35,6 @@ class TopLevelWindow : public QWidget {
   QMargins FrameMargins() const;
   void FitClientArea();
   QSize LargestOuter() const;
-  // The desktop's side when the toolkit knows of no screen at all.
-  static constexpr int kNoScreenSide = 4096;
 
   Context& context_;
   Handle handle_;
@@ -47,6 +45,10 @@ class TopLevelWindow : public QWidget {
   QSize reported_client_;
   bool reported_active_ = false;
 };
+
+// The size of the whole desktop (every screen) that `widget` is on; a square of 4096 pixels when
+// the toolkit knows of no screen at all.
+QSize DesktopSize(const QWidget& widget);
 
 // The invisible window that owns windows without an owner of their own.
 class OwnerWindow : public QWidget {
