@@ -120,13 +120,12 @@ TEST_F(Memory, ABlockGivenBackIsGivenAgain) {
   EXPECT_EQ(sim().heap.Outstanding(), 0u);
 }
 
-// A block released twice ends the process before it can hand the block out twice. (Under the
-// address sanitizer, which then gives every block from the C library, the sanitizer stops it.)
+// A block released twice ends the process before it can hand the block out twice, also under the
+// address sanitizer, where every block comes from the C library: the heap knows its addresses.
 TEST_F(Memory, ABlockReleasedTwiceEndsTheProcess) {
   char* text = frame::MakeText("60");
   frame::FreeMemory(text);
-  EXPECT_DEATH(frame::FreeMemory(text),
-               platform::kHeapFreeLists ? "released twice" : "use-after-free");
+  EXPECT_DEATH(frame::FreeMemory(text), "released twice");
 }
 
 TEST(CallCommand, HandsTheCommandAZeroedSlotAndTheArgumentsAndReturnsTheSlot) {
