@@ -4,6 +4,7 @@ file (its memory map shows which font files it opened), whichever family it is."
 
 import os
 import subprocess
+import sys
 import tempfile
 import unittest
 
@@ -63,6 +64,7 @@ class UsersFont(harness.EndToEnd):
                 opened = mapped_fonts(program.process.pid)
                 self.assertTrue(opened & files, f"{family} ({', '.join(sorted(files))}) is not "
                                                 f"among the opened fonts {sorted(opened)}")
+                print(f"{family}: opened {', '.join(sorted(opened))}", file=sys.stderr)
                 program.kill()
 
 
