@@ -7,8 +7,8 @@ program used until it was ended (the settle time after the map; it tells work fr
 One Xvfb and one private D-Bus session (as a desktop has; the accessibility bus starts on demand)
 serve the whole run; the Xvfb takes a display number that no other server holds, and every program
 draws with the fonts of the end-to-end tests (tests/e2e/fonts.conf), so that the calculator and
-the plain Qt window open the same font wherever other fonts are installed. The programs run one after another, pinned to one processor, in an order
-that turns with every round; Xvfb, the D-Bus daemons and the probe run on another. Warm-up rounds
+the plain Qt window open the same font wherever other fonts are installed. The programs run one
+after another, pinned to one processor, in an order that turns with every round; Xvfb, the D-Bus daemons and the probe run on another. Warm-up rounds
 are dropped; every ratio is taken within this run.
 
     bench/startup/run.py [--build build] [--rounds 25] [--warmup 3] [--cpu N] [--helper-cpu N]
@@ -49,9 +49,9 @@ class Session:
         env["XDG_RUNTIME_DIR"] = self.runtime
         env["FONTCONFIG_FILE"] = os.path.abspath(PROJECT_FONTS)
         # The server writes the number it took once it listens there (-displayfd): a number
-        # picked beforehand could be taken meanwhile by a server of a test running alongside.
-        # Without -noreset it would reset whenever its last client left, and drop a program that
-        # connected during the reset.
+        # picked beforehand could be taken meanwhile by a server of a run alongside, and both
+        # runs would use the one that started. -noreset: every program finds the server as the
+        # one before left it, not in the middle of a reset after its last client went.
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten",
