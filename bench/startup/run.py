@@ -8,8 +8,9 @@ One Xvfb and one private D-Bus session (as a desktop has; the accessibility bus 
 serve the whole run; the Xvfb takes a display number that no other server holds, and every program
 draws with the fonts of the end-to-end tests (tests/e2e/fonts.conf), so that the calculator and
 the plain Qt window open the same font wherever other fonts are installed. The programs run one
-after another, pinned to one processor, in an order that turns with every round; Xvfb, the D-Bus daemons and the probe run on another. Warm-up rounds
-are dropped; every ratio is taken within this run.
+after another, pinned to one processor, in an order that turns with every round; Xvfb, the D-Bus
+daemons and the probe run on another. Warm-up rounds are dropped; every ratio is taken within this
+run.
 
     bench/startup/run.py [--build build] [--rounds 25] [--warmup 3] [--cpu N] [--helper-cpu N]
                          [--settle 1200] [--also LABEL=COMMAND ...] [--pictures DIR]
