@@ -211,6 +211,26 @@ TEST_F(PaintingTest, DefaultGuiFontIsTheConfigurationsChineseSansSerif) {
   EXPECT_LE(ink.width, 48);
 }
 
+// A stored face is drawn in the family fontconfig chooses for it: the face where it is installed
+// (DejaVu comes with fontconfig itself), else the configuration's Chinese sans-serif family.
+TEST_F(PaintingTest, AStoredFaceIsDrawnInTheFamilyFontconfigChoosesForIt) {
+  const std::string chinese = ChineseSansSerifFamily();
+  if (chinese.empty()) GTEST_SKIP() << "no font with Chinese is installed";
+  const struct {
+    const char* face;
+    std::string drawn_in;
+  } cases[] = {{"", chinese}, {"DejaVu Sans", "DejaVu Sans"}, {"No Such Face", chinese}};
+  for (const auto& c : cases) {
+    ControlStyle style;
+    style.kind = ControlKind::kEditBox;
+    style.edit.font.is_default = false;
+    style.edit.font.height = -12;
+    style.edit.font.face = c.face;
+    const Handle box = platform_.CreateControl(style, window_, 101, {0, 0, 50, 20});
+    EXPECT_EQ(driver_.Facts(box).font_family, c.drawn_in) << c.face;
+  }
+}
+
 TEST_F(PaintingTest, LabelsHaveTheArrowPointerAndNoBackground) {
   const WidgetFacts facts = driver_.Facts(label_);
   EXPECT_TRUE(facts.arrow_cursor);
