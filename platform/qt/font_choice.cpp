@@ -33,8 +33,8 @@ std::string EnglishFamily(FcPattern* font) {
   return first;
 }
 
-ChosenFont Match(const std::string& face) {
-  ChosenFont chosen;
+std::string Match(const std::string& face) {
+  std::string chosen;
   FcPattern* pattern = FcPatternCreate();
   if (pattern == nullptr) return chosen;
   if (!face.empty()) FcPatternAddString(pattern, FC_FAMILY, Bytes(face.c_str()));
@@ -44,10 +44,7 @@ ChosenFont Match(const std::string& face) {
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
   if (FcPattern* font = FcFontMatch(nullptr, pattern, &result)) {
-    chosen.family = EnglishFamily(font);
-    FcChar8* file = nullptr;
-    if (FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch)
-      chosen.file = reinterpret_cast<const char*>(file);
+    chosen = EnglishFamily(font);
     FcPatternDestroy(font);
   }
   FcPatternDestroy(pattern);
@@ -56,10 +53,10 @@ ChosenFont Match(const std::string& face) {
 
 }  // namespace
 
-ChosenFont ChooseFont(const std::string& face) {
+std::string ChooseFamily(const std::string& face) {
   // Each label's paint asks again; fontconfig's match costs more than the lookup.
   static std::mutex guard;
-  static std::map<std::string, ChosenFont> chosen;
+  static std::map<std::string, std::string> chosen;
   const std::lock_guard<std::mutex> lock(guard);
   auto found = chosen.find(face);
   if (found == chosen.end()) found = chosen.emplace(face, Match(face)).first;

@@ -18,7 +18,7 @@ namespace {
 QFont FamilyFont(const QString& face) {
   QStringList families;
   for (const std::string& asked : {face.toStdString(), std::string()}) {
-    const QString family = QString::fromStdString(ChooseFont(asked).family);
+    const QString family = QString::fromStdString(ChooseFamily(asked));
     if (!family.isEmpty() && !families.contains(family)) families << family;
   }
   QFont font;
