@@ -17,22 +17,6 @@ constexpr char kGenericFamily[] = "sans-serif";
 
 const FcChar8* Bytes(const char* text) { return reinterpret_cast<const FcChar8*>(text); }
 
-// A font's family names come with the language of each; the toolkit knows a family by the
-// English one, which fontconfig does not always put first.
-std::string EnglishFamily(FcPattern* font) {
-  std::string first;
-  FcChar8* family = nullptr;
-  for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &family) == FcResultMatch; ++i) {
-    const char* name = reinterpret_cast<const char*>(family);
-    if (i == 0) first = name;
-    FcChar8* language = nullptr;
-    if (FcPatternGetString(font, FC_FAMILYLANG, i, &language) == FcResultMatch &&
-        FcStrCmpIgnoreCase(language, Bytes("en")) == 0)
-      return name;
-  }
-  return first;
-}
-
 std::string Match(const std::string& face) {
   std::string chosen;
   FcPattern* pattern = FcPatternCreate();
@@ -44,7 +28,9 @@ std::string Match(const std::string& face) {
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
   if (FcPattern* font = FcFontMatch(nullptr, pattern, &result)) {
-    chosen = EnglishFamily(font);
+    FcChar8* family = nullptr;
+    if (FcPatternGetString(font, FC_FAMILY, 0, &family) == FcResultMatch)
+      chosen = reinterpret_cast<const char*>(family);
     FcPatternDestroy(font);
   }
   FcPatternDestroy(pattern);

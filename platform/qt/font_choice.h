@@ -8,9 +8,8 @@ namespace platform::qt {
 
 // The family of the font fontconfig chooses for `face` (UTF-8; empty for none) followed by the
 // generic sans-serif, for Chinese text: the stored face where it is installed (or configured to
-// stand for another), else the family the configuration prefers for sans-serif Chinese. Its
-// English name where the font has one (the toolkit's name for it); empty when fontconfig has no
-// font at all. Answers are kept for the life of the process.
+// stand for another), else the family the configuration prefers for sans-serif Chinese; empty
+// when fontconfig has no font at all. Answers are kept for the life of the process.
 std::string ChooseFamily(const std::string& face);
 
 }  // namespace platform::qt
