@@ -1,7 +1,8 @@
 """End-to-end harness: the real program on a private display, an Xvfb on a free display number or
 a headless weston (Wayland), with a private D-Bus session per test process in which the program's
-accessibility bridge is always on, and only the project's fonts (fonts.conf). The X tools (xdotool, xwininfo, ImageMagick's import) look at
-and drive windows on X11; AT-SPI (pyatspi) reads the program's texts on both. There is no window
+accessibility bridge is always on, and only the project's fonts (fonts.conf). The X tools
+(xdotool, xwininfo, ImageMagick's import) look at and drive windows on X11; AT-SPI (pyatspi) reads
+the program's texts on both. There is no window
 manager: windows have no frame, and the keyboard goes to the window that has the X input focus."""
 
 import atexit
