@@ -2,8 +2,8 @@
 a headless weston (Wayland), with a private D-Bus session per test process in which the program's
 accessibility bridge is always on, and only the project's fonts (fonts.conf). The X tools
 (xdotool, xwininfo, ImageMagick's import) look at and drive windows on X11; AT-SPI (pyatspi) reads
-the program's texts on both. There is no window
-manager: windows have no frame, and the keyboard goes to the window that has the X input focus."""
+the program's texts on both. There is no window manager: windows have no frame, and the keyboard
+goes to the window that has the X input focus."""
 
 import atexit
 import os
