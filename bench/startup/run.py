@@ -5,9 +5,12 @@ settled picture (bench/startup/probe.cpp), the peak resident memory, and the pro
 program used until it was ended (the settle time after the map; it tells work from waiting).
 
 One Xvfb and one private D-Bus session (as a desktop has; the accessibility bus starts on demand)
-serve the whole run. The programs run one after another, pinned to one processor, in an order
-that turns with every round; Xvfb, the D-Bus daemons and the probe run on another. Warm-up rounds
-are dropped; every ratio is taken within this run.
+serve the whole run; the Xvfb takes a display number that no other server holds, and every program
+draws with the fonts of the end-to-end tests (tests/e2e/fonts.conf), so that the calculator and
+the plain Qt window open the same font wherever other fonts are installed. The programs run one
+after another, pinned to one processor, in an order that turns with every round; Xvfb, the D-Bus
+daemons and the probe run on another. Warm-up rounds are dropped; every ratio is taken within this
+run.
 
     bench/startup/run.py [--build build] [--rounds 25] [--warmup 3] [--cpu N] [--helper-cpu N]
                          [--settle 1200] [--also LABEL=COMMAND ...] [--pictures DIR]
@@ -24,18 +27,11 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 BARE_QT = "bare Qt"
 BARE_XLIB = "bare Xlib"
-
-
-def free_display():
-    for number in range(180, 400):
-        if not os.path.exists(f"/tmp/.X{number}-lock") and \
-                not os.path.exists(f"/tmp/.X11-unix/X{number}"):
-            return number
-    raise SystemExit("no free display number")
+PROJECT_FONTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
+                             "e2e", "fonts.conf")
 
 
 class Session:
@@ -52,16 +48,23 @@ class Session:
                          "SESSION_MANAGER"):
             env.pop(variable, None)
         env["XDG_RUNTIME_DIR"] = self.runtime
-        self.number = free_display()
+        env["FONTCONFIG_FILE"] = os.path.abspath(PROJECT_FONTS)
+        # The server writes the number it took once it listens there (-displayfd): a number
+        # picked beforehand could be taken meanwhile by a server of a run alongside, and both
+        # runs would use the one that started. -noreset: every program finds the server as the
+        # one before left it, not in the middle of a reset after its last client went.
+        read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", f":{self.number}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 10
-        while not os.path.exists(f"/tmp/.X11-unix/X{self.number}"):
-            if self.xvfb.poll() is not None or time.monotonic() > deadline:
-                raise SystemExit("Xvfb did not start")
-            time.sleep(0.02)
-        env["DISPLAY"] = f":{self.number}"
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten",
+             "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            self.xvfb.kill()
+            raise SystemExit("Xvfb did not start")
+        env["DISPLAY"] = f":{number}"
         started = subprocess.run(["dbus-daemon", "--session", "--fork", "--nopidfile",
                                   "--print-address=1", "--print-pid=1"],
                                  capture_output=True, text=True, check=True, timeout=10)

@@ -1,4 +1,4 @@
-// Fonts: the 12-pixel CJK default and the mapping of logical-font fields.
+// Fonts: the 12-pixel default in the desktop's Chinese font and the mapping of logical-font fields.
 #include "platform/qt/fonts.h"
 
 #include <QFontMetrics>
@@ -6,17 +6,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/font_choice.h"
 #include "platform/qt/text.h"
 
 namespace platform::qt {
 namespace {
 
+// The families in the order the toolkit tries them for each character. The toolkit gets the
+// family fontconfig chose, not the face: it takes a family it has by that name as it is, past
+// the user's configuration.
 QFont FamilyFont(const QString& face) {
-  QFont font;
   QStringList families;
-  if (!face.isEmpty()) families << face;
-  families << QString::fromLatin1(kDefaultFamily);
-  font.setFamilies(families);
+  for (const std::string& asked : {face.toStdString(), std::string()}) {
+    const QString family = QString::fromStdString(ChooseFamily(asked));
+    if (!family.isEmpty() && !families.contains(family)) families << family;
+  }
+  QFont font;
+  if (!families.isEmpty()) font.setFamilies(families);
   return font;
 }
 

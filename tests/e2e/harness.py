@@ -1,8 +1,9 @@
 """End-to-end harness: the real program on a private display, an Xvfb on a free display number or
 a headless weston (Wayland), with a private D-Bus session per test process in which the program's
-accessibility bridge is always on. The X tools (xdotool, xwininfo, ImageMagick's import) look at
-and drive windows on X11; AT-SPI (pyatspi) reads the program's texts on both. There is no window
-manager: windows have no frame, and the keyboard goes to the window that has the X input focus."""
+accessibility bridge is always on, and only the project's fonts (fonts.conf). The X tools
+(xdotool, xwininfo, ImageMagick's import) look at and drive windows on X11; AT-SPI (pyatspi) reads
+the program's texts on both. There is no window manager: windows have no frame, and the keyboard
+goes to the window that has the X input focus."""
 
 import atexit
 import os
@@ -19,6 +20,10 @@ import zlib
 PROGRAM = os.environ.get("BMI_PROGRAM", "build/bmi")
 ARTIFACTS = os.environ.get("BMI_ARTIFACTS", "build/e2e-artifacts")
 REFERENCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "reference")
+# The system's font configuration, restricted to the fonts the set-up installs everywhere: the
+# program follows the configuration, and the reference images must not depend on what else a
+# machine has installed.
+PROJECT_FONTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fonts.conf")
 # Set to 1 to write the reference images from this build instead of comparing with them.
 WRITE_REFERENCES = os.environ.get("BMI_E2E_WRITE_REFERENCES") == "1"
 SCREEN = (1024, 768)
@@ -56,6 +61,7 @@ class Session:
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
         # The program's accessibility bridge is on without a screen reader running.
         os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        os.environ["FONTCONFIG_FILE"] = PROJECT_FONTS
         for variable in ("QT_SCALE_FACTOR", "QT_QPA_PLATFORMTHEME", "GTK_THEME", "QT_STYLE_OVERRIDE"):
             os.environ.pop(variable, None)
 

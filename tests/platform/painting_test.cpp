@@ -1,7 +1,10 @@
 // Painting: a label's Paint reaches its pixels through the painter (fills, clips, text in its
 // alignments, word wrap, no clipping to the text rectangle, transparent background); a window's
 // Paint leaves its children out; fonts and their metrics.
+#include <fontconfig/fontconfig.h>
+
 #include <functional>
+#include <string>
 
 #include "tests/platform/backend_fixture.h"
 
@@ -28,6 +31,27 @@ Rect DarkBox(const Picture& picture) {
       }
   if (right < 0) return Rect{};
   return Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
+// fontconfig's answer under this machine's configuration for Chinese sans-serif text, as its own
+// tools ask it (fc-match "sans-serif:lang=zh-cn"); empty when that font has no Chinese.
+std::string ChineseSansSerifFamily() {
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=zh-cn"));
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result;
+  FcPattern* font = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (font == nullptr) return std::string();
+  std::string family;
+  FcChar8* name = nullptr;
+  FcLangSet* languages = nullptr;
+  if (FcPatternGetString(font, FC_FAMILY, 0, &name) == FcResultMatch &&
+      FcPatternGetLangSet(font, FC_LANG, 0, &languages) == FcResultMatch &&
+      FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("zh-cn")) != FcLangDifferentLang)
+    family = reinterpret_cast<const char*>(name);
+  FcPatternDestroy(font);
+  return family;
 }
 
 class PaintingTest : public BackendTest {
@@ -89,11 +113,18 @@ TEST_F(PaintingTest, TextIsDrawnOnATransparentBackgroundInItsAlignment) {
     EXPECT_GT(ink.width, 12);
     EXPECT_TRUE(c.placed(ink)) << ink.left << "," << ink.top << " " << ink.width << "x"
                                << ink.height;
-    // Between the strokes the fill shows: no background box behind the text.
-    int green_inside = 0;
+    // Between the strokes the fill shows: every pixel around the text is the green, the black
+    // or a blend of the two, so no background box of any colour is behind the text (whatever
+    // the font, which decides how much of the box its strokes cover).
+    int green_inside = 0, other_inside = 0;
     for (int y = ink.top; y < ink.bottom(); ++y)
-      for (int x = ink.left; x < ink.right(); ++x) green_inside += picture.At(x, y) == kGreen;
-    EXPECT_GT(green_inside, ink.width * ink.height / 4);
+      for (int x = ink.left; x < ink.right(); ++x) {
+        const Color pixel = picture.At(x, y);
+        green_inside += pixel == kGreen;
+        other_inside += Red(pixel) != 0 || Blue(pixel) != 0;
+      }
+    EXPECT_GT(green_inside, 0);
+    EXPECT_EQ(other_inside, 0);
   }
 }
 
@@ -161,10 +192,12 @@ TEST_F(PaintingTest, FontsHaveTheRequestedCharacterHeight) {
   EXPECT_GT(DarkBox(large).width, DarkBox(small).width);
 }
 
-TEST_F(PaintingTest, DefaultGuiFontIsTheCjkFamily) {
+// Whichever Chinese font the machine's configuration prefers, not a family named in the code.
+TEST_F(PaintingTest, DefaultGuiFontIsTheConfigurationsChineseSansSerif) {
+  const std::string preferred = ChineseSansSerifFamily();
+  if (preferred.empty()) GTEST_SKIP() << "no font with Chinese is installed";
   const WidgetFacts facts = driver_.Facts(MakeEdit(window_, {0, 0, 50, 20}));
-  if (facts.font_family != "WenQuanYi Micro Hei")
-    GTEST_SKIP() << "fonts-wqy-microhei is not installed; the toolkit chose " << facts.font_family;
+  EXPECT_EQ(facts.font_family, preferred);
   EXPECT_EQ(facts.font_pixel_size, 12);
   // Two CJK characters of 12 pixels each.
   const Picture picture = PaintLabel([&](Painter& painter) {
@@ -176,6 +209,26 @@ TEST_F(PaintingTest, DefaultGuiFontIsTheCjkFamily) {
   const Rect ink = DarkBox(picture);
   EXPECT_GE(ink.width, 40);
   EXPECT_LE(ink.width, 48);
+}
+
+// A stored face is drawn in the family fontconfig chooses for it: the face where it is installed
+// (DejaVu comes with fontconfig itself), else the configuration's Chinese sans-serif family.
+TEST_F(PaintingTest, AStoredFaceIsDrawnInTheFamilyFontconfigChoosesForIt) {
+  const std::string chinese = ChineseSansSerifFamily();
+  if (chinese.empty()) GTEST_SKIP() << "no font with Chinese is installed";
+  const struct {
+    const char* face;
+    std::string drawn_in;
+  } cases[] = {{"", chinese}, {"DejaVu Sans", "DejaVu Sans"}, {"No Such Face", chinese}};
+  for (const auto& c : cases) {
+    ControlStyle style;
+    style.kind = ControlKind::kEditBox;
+    style.edit.font.is_default = false;
+    style.edit.font.height = -12;
+    style.edit.font.face = c.face;
+    const Handle box = platform_.CreateControl(style, window_, 101, {0, 0, 50, 20});
+    EXPECT_EQ(driver_.Facts(box).font_family, c.drawn_in) << c.face;
+  }
 }
 
 TEST_F(PaintingTest, LabelsHaveTheArrowPointerAndNoBackground) {
