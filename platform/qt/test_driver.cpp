@@ -348,6 +348,9 @@ BoxFacts Driver::Box() {
   }
   facts.stays_on_top = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
   facts.font_family = QFontInfo(box->font()).family().toStdString();
+  if (const QWindow* window = box->windowHandle(); window != nullptr)
+    facts.stands_over = platform_.context().handles.TopLevelOf(window->transientParent());
+  facts.width = box->width();
   return facts;
 }
 

@@ -68,6 +68,8 @@ struct BoxFacts {
   std::string modality;  // "application", "window", "none"
   bool stays_on_top = false;
   std::string font_family;
+  Handle stands_over = 0;  // our window the box is a transient of (placed over and kept above)
+  int width = 0;           // of the client area
 };
 
 class Driver {
