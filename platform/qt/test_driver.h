@@ -72,6 +72,16 @@ struct BoxFacts {
   int width = 0;           // of the client area
 };
 
+// What assistive technology learns of a control.
+struct AccessibleFacts {
+  std::string name;         // UTF-8
+  std::string description;  // UTF-8
+  bool unavailable = false;
+  bool editable = false;
+  bool read_only = false;
+  bool focusable = false;
+};
+
 class Driver {
  public:
   // `platform` is a platform made by CreatePlatform.
@@ -117,6 +127,7 @@ class Driver {
   // The style the backend applied to an edit box (the default style for any other handle).
   EditStyle AppliedEditStyle(Handle edit);
   WindowFacts Window(Handle window);
+  AccessibleFacts Accessible(Handle handle);
 
   // The message box on screen.
   BoxFacts Box();
