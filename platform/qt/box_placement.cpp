@@ -17,10 +17,11 @@ bool Shows(const QWidget* window) {
   return window != nullptr && window->isVisible() && !window->isMinimized();
 }
 
-// What a title bar may carry besides its text: the window's icon and the buttons to minimise,
-// maximise and close, each about as wide as the bar is high; and half a bar's height of space on
-// either side of the text.
-constexpr int kSquares = 4 + 1;
+// What a title bar may carry besides its text, in bar heights: the window's icon and the buttons
+// to minimise, maximise and close, each about as wide as the bar is high (openbox draws them all on
+// a box), and two more for the space between them and around the text, which window managers
+// pad differently and draw in fonts of their own.
+constexpr int kSquares = 4 + 2;
 
 }  // namespace
 
