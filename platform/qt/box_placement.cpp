@@ -54,8 +54,8 @@ int WidthForCaption(const QWidget& box, const QString& caption, const QWidget* b
     font.setBold(true);
     text = std::max(text, QFontMetrics(font).horizontalAdvance(caption));
   }
-  // A framed window's frame gives the bar's height and the side borders; before any window is
-  // framed (or where the toolkit draws none), the style's height of a title bar.
+  // A framed window's frame gives the bar's height (its top less the border all round it); before
+  // any window is framed (or where nobody draws a frame), the style's height of a title bar.
   QMargins frame;
   if (beside != nullptr && beside->windowHandle() != nullptr)
     frame = beside->windowHandle()->frameMargins();

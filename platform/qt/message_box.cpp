@@ -1,6 +1,7 @@
 // The message box: GBK text and caption, the buttons in the order of the flags, and the
 // modality: task- and system-modal boxes keep every window of the program from input, a box with
-// an owner keeps its owner from input, and a box with neither keeps nothing from input.
+// an owner keeps its owner from input, and a box with neither keeps nothing from input. Every box
+// stands over a window of ours where one shows, wide enough for its caption (box_placement.h).
 #include "platform/qt/message_box.h"
 
 #include <QAbstractButton>
@@ -88,9 +89,8 @@ QMessageBox::Icon IconOf(std::uint32_t flags) {
 }
 
 // Esc and the close box answer OK in a box whose only button is OK and Cancel where there is a
-// Cancel button; in the other boxes they do nothing.
-// The box keeps the least width its caption needs: the toolkit sizes a box to its text and
-// buttons alone whenever its layout changes.
+// Cancel button; in the other boxes they do nothing. The box keeps the least width its caption
+// needs: the toolkit sizes a box to its text and buttons alone whenever its layout changes.
 class GbkMessageBox : public QMessageBox {
  public:
   GbkMessageBox(QWidget* owner, bool escapable) : QMessageBox(owner), escapable_(escapable) {}
