@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QScreen>
 #include <QStyle>
 #include <QWindow>
 #include <algorithm>
@@ -62,7 +63,11 @@ int WidthForCaption(const QWidget& box, const QString& caption, const QWidget* b
   const int bar = frame.top() > frame.bottom()
                       ? frame.top() - frame.bottom()
                       : box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
-  return text + kSquares * bar;
+  // No wider than the screen, whatever the caption: the title bar cuts what does not fit.
+  const QScreen* screen = box.screen();
+  const int widest =
+      screen != nullptr ? screen->availableGeometry().width() : text + kSquares * bar;
+  return std::min(text + kSquares * bar, widest);
 }
 
 }  // namespace platform::qt

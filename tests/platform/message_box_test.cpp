@@ -267,6 +267,12 @@ TEST_F(MessageBoxTest, ABoxIsWideEnoughForItsCaption) {
       box::kTaskModal, [&] { driver_.ClickBoxButton("OK"); }, 0, "BMI",
       "\xD0\xC5\xCF\xA2\xA3\xBA\xD0\xC5\xCF\xA2\xA3\xBA");
   EXPECT_GE(facts_.width, with_caption + 3 * 12);
+  // No caption makes a box wider than the screen.
+  std::string endless;
+  for (int i = 0; i < 5000; ++i) endless += "\xD0\xC5";  // 信
+  Show(
+      box::kTaskModal, [&] { driver_.ClickBoxButton("OK"); }, 0, "BMI", endless.c_str());
+  EXPECT_LE(facts_.width, platform_.ScreenSize().width);
 }
 
 TEST(MessageBoxWithoutToolkitTest, CannotBeShown) {
