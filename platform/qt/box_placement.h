@@ -17,7 +17,8 @@ QWidget* WindowToStandOver(const Context& context);
 void StandOver(QWidget& box, QWidget& window);
 
 // The least width of a box's client area in which the window system's title bar shows
-// `caption`: the caption in the title font, and the room of the icon, the buttons and the frame.
+// `caption`: the caption in the title font, and the room of the icon, the buttons and the gaps;
+// at most the screen's width.
 // `beside` is a framed window of ours whose frame tells the title bar's height, or null.
 int WidthForCaption(const QWidget& box, const QString& caption, const QWidget* beside);
 
