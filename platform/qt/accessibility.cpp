@@ -19,14 +19,15 @@ namespace {
 
 const QString kCloseAction = QStringLiteral("close");
 
-// The edit boxes that `label` stands beside.
-std::vector<QWidget*> BoxesNamedBy(const QWidget* label) {
+// The edit boxes that `label` names (`hints`: describes).
+std::vector<QWidget*> BoxesNamedBy(const QWidget* label, bool hints = false) {
   std::vector<QWidget*> boxes;
   const QObject* parent = label->parent();
   for (QObject* sibling : parent != nullptr ? parent->children() : QObjectList()) {
     if (!sibling->isWidgetType()) continue;
     auto* box = static_cast<QWidget*>(sibling);
-    if (AsEditBox(box) != nullptr && LabelBeside(box) == label) boxes.push_back(box);
+    if (AsEditBox(box) == nullptr) continue;
+    if ((hints ? HintBeside(box) : LabelBeside(box)) == label) boxes.push_back(box);
   }
   return boxes;
 }
@@ -107,19 +108,36 @@ QString LabelText(const LabelSurface* label) {
   return shown;
 }
 
-const LabelSurface* LabelBeside(const QWidget* box) {
+namespace {
+
+// The label nearest to `box` on one side whose height spans the box's middle line: a label on
+// the left names a box, one on the right describes it.
+const LabelSurface* NearestLabel(const QWidget* box, bool on_the_left) {
   if (box->parent() == nullptr) return nullptr;
   const QRect place = box->geometry();
+  const int middle = place.center().y();
   const LabelSurface* nearest = nullptr;
   for (const QObject* sibling : box->parent()->children()) {
     const auto* label = dynamic_cast<const LabelSurface*>(sibling);
     if (label == nullptr || label->isHidden()) continue;
     const QRect at = label->geometry();
-    const int middle = place.center().y();
-    if (at.right() >= place.left() || middle < at.top() || middle > at.bottom()) continue;
-    if (nearest == nullptr || at.right() > nearest->geometry().right()) nearest = label;
+    if (middle < at.top() || middle > at.bottom()) continue;
+    if (on_the_left ? at.right() >= place.left() : at.left() <= place.right()) continue;
+    if (nearest == nullptr || (on_the_left ? at.right() > nearest->geometry().right()
+                                           : at.left() < nearest->geometry().left()))
+      nearest = label;
   }
   return nearest;
+}
+
+}  // namespace
+
+const LabelSurface* LabelBeside(const QWidget* box) { return NearestLabel(box, true); }
+
+const LabelSurface* HintBeside(const QWidget* box) {
+  const LabelSurface* label = NearestLabel(box, false);
+  // In a row of label, box, label, box the middle label names the second box.
+  return label != nullptr && BoxesNamedBy(label).empty() ? label : nullptr;
 }
 
 void InstallAccessibility() {
@@ -136,6 +154,10 @@ void LabelTextChanged(QWidget* label) {
   for (QWidget* box : BoxesNamedBy(label)) {
     QAccessibleEvent renamed(box, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
+  }
+  for (QWidget* box : BoxesNamedBy(label, true)) {
+    QAccessibleEvent described(box, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
   }
 }
 

@@ -19,6 +19,10 @@ void* EditAccessible::interface_cast(QAccessible::InterfaceType type) {
 
 QAccessible::State EditAccessible::state() const {
   QAccessible::State state = QAccessibleWidget::state();
+  // A disabled box shows what the program writes into it (the calculator's index): a reader that
+  // heard "unavailable" would skip it, so it is a read-only box, which the keyboard does not reach.
+  state.disabled = false;
+  state.focusable = state.focusable && widget()->isEnabled();
   state.editable = box_->TakesInput();
   state.readOnly = !box_->TakesInput();
   state.multiLine = box_->MultiLine();
@@ -38,6 +42,11 @@ QString EditAccessible::text(QAccessible::Text t) const {
         name.chop(1);
       return name.trimmed();
     }
+    case QAccessible::Description: {
+      if (!widget()->accessibleDescription().isEmpty()) return widget()->accessibleDescription();
+      const LabelSurface* hint = HintBeside(widget());
+      return hint != nullptr ? LabelText(hint).simplified() : QString();
+    }
     case QAccessible::Value:
       return box_->ShownText();
     default:
@@ -47,7 +56,7 @@ QString EditAccessible::text(QAccessible::Text t) const {
 
 void EditAccessible::setText(QAccessible::Text t, const QString& text) {
   if (t == QAccessible::Value) {
-    box_->EnterAt(0, box_->ShownText().size(), text);
+    box_->SetFromOutside(text);
   } else {
     QAccessibleWidget::setText(t, text);
   }
@@ -124,7 +133,12 @@ void EditAccessible::insertText(int offset, const QString& text) {
   box_->EnterAt(offset, offset, text);
 }
 
+// A screen reader sets a box's contents (AT-SPI's SetTextContents) as the replacement of all of it.
 void EditAccessible::replaceText(int start, int end, const QString& text) {
+  if (start <= 0 && end >= characterCount()) {
+    box_->SetFromOutside(text);
+    return;
+  }
   box_->EnterAt(start, end, text);
 }
 

@@ -1,5 +1,6 @@
-// The accessible edit box: named by the label beside it, its text readable also when it is
-// disabled, and edited by assistive technology only as the user could edit it.
+// The accessible edit box: named by the label beside it, described by the hint after it, readable
+// (not unavailable) also when it is disabled, and edited by assistive technology only as the user
+// could edit it.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -13,6 +14,9 @@ class LabelSurface;
 QString LabelText(const LabelSurface* label);
 // The label that names an edit box: the nearest one to its left across the box's middle.
 const LabelSurface* LabelBeside(const QWidget* box);
+// The label that describes an edit box (a hint such as its unit): the nearest one to its right
+// across the box's middle, unless that label names a box itself.
+const LabelSurface* HintBeside(const QWidget* box);
 
 class EditAccessible : public QAccessibleWidget,
                        public QAccessibleTextInterface,

@@ -27,6 +27,8 @@ class Context {
   int open_boxes = 0;
   // For each open box, the top-level windows it keeps from taking input.
   std::vector<std::vector<Handle>> blocked;
+  // The top-level window that was active last (it may be gone, or hidden, since).
+  Handle last_active = 0;
 
   // The listener, when notifications are on and `widget` still is the live widget of `handle`.
   Listener* To(Handle handle, const QObject* widget) const;

@@ -127,6 +127,18 @@ void EditArea::EnterAt(qsizetype from, qsizetype to, const QString& entered) {
   }
 }
 
+void EditArea::SetFromOutside(const QString& entered) {
+  if (!TakesInput()) return;
+  QString part = FittingPart(WithCrLf(WithoutCrLf(entered)), 0, style_);
+  if (part.endsWith(QLatin1Char('\r'))) part.chop(1);  // half a line break does not go in
+  if (!entered.isEmpty() && part.isEmpty()) return;    // refused whole: nothing changes
+  // setPlainText reports the change (textChanged) when there is one.
+  const QString wanted = WithoutCrLf(part);
+  if (wanted == toPlainText()) return;
+  setPlainText(wanted);
+  moveCursor(QTextCursor::End);
+}
+
 std::pair<qsizetype, qsizetype> EditArea::SelectedRange() const {
   const QTextCursor cursor = textCursor();
   return {cursor.selectionStart(), cursor.selectionEnd()};

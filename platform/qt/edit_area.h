@@ -24,6 +24,7 @@ class EditArea : public QPlainTextEdit, public EditBox {
   QString ShownText() const override { return toPlainText(); }
   bool TakesInput() const override { return isEnabled() && !isReadOnly(); }
   void EnterAt(qsizetype from, qsizetype to, const QString& entered) override;
+  void SetFromOutside(const QString& entered) override;
   std::pair<qsizetype, qsizetype> SelectedRange() const override;
   void SelectRange(qsizetype from, qsizetype to) override;
   QRect CharacterRect(qsizetype index) const override;

@@ -38,6 +38,10 @@ class EditBox {
   // within the byte limit, only characters the box shows (a single line: up to a line break or
   // tab); an empty `entered` deletes the range.
   virtual void EnterAt(qsizetype from, qsizetype to, const QString& entered) = 0;
+  // Replaces the whole text as assistive technology sets it: what EnterAt would take of `entered`
+  // becomes the content as SetText makes it (so no undo step stays behind, however often it is
+  // set), and the change reaches the listener as the user's edit.
+  virtual void SetFromOutside(const QString& entered) = 0;
   // The selection as [start, end), or the caret twice.
   virtual std::pair<qsizetype, qsizetype> SelectedRange() const = 0;
   virtual void SelectRange(qsizetype from, qsizetype to) = 0;

@@ -151,6 +151,18 @@ void LineEdit::EnterAt(qsizetype from, qsizetype to, const QString& entered) {
   Enter(line);
 }
 
+void LineEdit::SetFromOutside(const QString& entered) {
+  if (!TakesInput()) return;
+  const QString line = FirstLineOf(entered);
+  const QString part = FittingPart(line, 0, style_);
+  if (!line.isEmpty() && part.isEmpty()) return;  // refused whole: nothing changes
+  const QString before = text();
+  kept_.reset();
+  setText(part);
+  if (text() == before) return;
+  if (Listener* listener = context_.To(handle_, this)) listener->TextEdited(handle_);
+}
+
 std::pair<qsizetype, qsizetype> LineEdit::SelectedRange() const {
   if (!hasSelectedText()) return {cursorPosition(), cursorPosition()};
   return {selectionStart(), selectionStart() + selectionLength()};

@@ -25,6 +25,7 @@ class LineEdit : public QLineEdit, public EditBox {
   QString ShownText() const override { return displayText(); }
   bool TakesInput() const override;
   void EnterAt(qsizetype from, qsizetype to, const QString& entered) override;
+  void SetFromOutside(const QString& entered) override;
   std::pair<qsizetype, qsizetype> SelectedRange() const override;
   void SelectRange(qsizetype from, qsizetype to) override;
   QRect CharacterRect(qsizetype index) const override;

@@ -1,20 +1,24 @@
 // The message box: GBK text and caption, the buttons in the order of the flags, and the
 // modality: task- and system-modal boxes keep every window of the program from input, a box with
-// an owner keeps its owner from input, and a box with neither keeps nothing from input.
+// an owner keeps its owner from input, and a box with neither keeps nothing from input. Every box
+// stands over a window of ours where one shows, wide enough for its caption (box_placement.h).
 #include "platform/qt/message_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <utility>
 #include <vector>
 
+#include "platform/qt/box_placement.h"
 #include "platform/qt/palette.h"
 #include "platform/qt/text.h"
 
@@ -85,12 +89,25 @@ QMessageBox::Icon IconOf(std::uint32_t flags) {
 }
 
 // Esc and the close box answer OK in a box whose only button is OK and Cancel where there is a
-// Cancel button; in the other boxes they do nothing.
+// Cancel button; in the other boxes they do nothing. The box keeps the least width its caption
+// needs: the toolkit sizes a box to its text and buttons alone whenever its layout changes.
 class GbkMessageBox : public QMessageBox {
  public:
   GbkMessageBox(QWidget* owner, bool escapable) : QMessageBox(owner), escapable_(escapable) {}
 
+  void SetLeastWidth(int width) { least_width_ = width; }
+
  protected:
+  bool event(QEvent* event) override {
+    const bool handled = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest) Widen();
+    return handled;
+  }
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    // The toolkit placed the box for its narrower size: centred again for the width it has.
+    if (Widen() && !event->spontaneous()) adjustPosition(parentWidget());
+  }
   void keyPressEvent(QKeyEvent* event) override {
     if (!escapable_ && event->matches(QKeySequence::Cancel)) return;
     QMessageBox::keyPressEvent(event);
@@ -104,7 +121,14 @@ class GbkMessageBox : public QMessageBox {
   }
 
  private:
+  bool Widen() {
+    if (width() >= least_width_) return false;
+    setFixedWidth(least_width_);
+    return true;
+  }
+
   bool escapable_;
+  int least_width_ = 0;
 };
 
 }  // namespace
@@ -152,6 +176,13 @@ int ShowMessageBox(Context& context, QWidget* owner, const char* text, const cha
   } else {
     box.setWindowModality(Qt::NonModal);
   }
+
+  // A box without an owner stands over the window the user works in, never behind one of ours.
+  QWidget* below = owner != nullptr ? owner : WindowToStandOver(context);
+  if (owner == nullptr && below != nullptr) StandOver(box, *below);
+  box.SetLeastWidth(WidthForCaption(box, box.windowTitle(), below));
+  // In a box widened for its caption the buttons stay in the middle, as in a narrow one.
+  if (auto* buttons = box.findChild<QDialogButtonBox*>()) buttons->setCenterButtons(true);
 
   QPointer<QWidget> was_active = QApplication::activeWindow();
   context.blocked.push_back(blocked);

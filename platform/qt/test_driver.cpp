@@ -306,6 +306,21 @@ WindowFacts Driver::Window(Handle window) {
   return facts;
 }
 
+AccessibleFacts Driver::Accessible(Handle handle) {
+  QAccessibleInterface* accessible =
+      QAccessible::queryAccessibleInterface(WidgetOf(platform_, handle));
+  if (accessible == nullptr) throw std::invalid_argument("nothing accessible behind the handle");
+  AccessibleFacts facts;
+  facts.name = accessible->text(QAccessible::Name).toStdString();
+  facts.description = accessible->text(QAccessible::Description).toStdString();
+  const QAccessible::State state = accessible->state();
+  facts.unavailable = state.disabled;
+  facts.editable = state.editable;
+  facts.read_only = state.readOnly;
+  facts.focusable = state.focusable;
+  return facts;
+}
+
 BoxFacts Driver::Box() {
   BoxFacts facts;
   QMessageBox* box = OpenBox();
@@ -348,6 +363,9 @@ BoxFacts Driver::Box() {
   }
   facts.stays_on_top = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
   facts.font_family = QFontInfo(box->font()).family().toStdString();
+  if (const QWindow* window = box->windowHandle(); window != nullptr)
+    facts.stands_over = platform_.context().handles.TopLevelOf(window->transientParent());
+  facts.width = box->width();
   return facts;
 }
 

@@ -68,6 +68,18 @@ struct BoxFacts {
   std::string modality;  // "application", "window", "none"
   bool stays_on_top = false;
   std::string font_family;
+  Handle stands_over = 0;  // our window the box is a transient of (placed over and kept above)
+  int width = 0;           // of the client area
+};
+
+// What assistive technology learns of a control.
+struct AccessibleFacts {
+  std::string name;         // UTF-8
+  std::string description;  // UTF-8
+  bool unavailable = false;
+  bool editable = false;
+  bool read_only = false;
+  bool focusable = false;
 };
 
 class Driver {
@@ -115,6 +127,7 @@ class Driver {
   // The style the backend applied to an edit box (the default style for any other handle).
   EditStyle AppliedEditStyle(Handle edit);
   WindowFacts Window(Handle window);
+  AccessibleFacts Accessible(Handle handle);
 
   // The message box on screen.
   BoxFacts Box();

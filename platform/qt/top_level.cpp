@@ -124,6 +124,7 @@ bool TopLevelWindow::event(QEvent* event) {
       break;
     case QEvent::ActivationChange: {
       const bool active = isActiveWindow();
+      if (active) context_.last_active = handle_;
       if (active != reported_active_) {
         reported_active_ = active;
         if (Listener* listener = context_.To(handle_, this)) listener->Activated(handle_, active);

@@ -1,6 +1,7 @@
 """The program as a screen reader meets it, on X11 and on a headless Wayland compositor: every
-control named and labelled, a calculation made through AT-SPI with the exact texts of the index and
-the verdict, text set through AT-SPI taken as typing takes it, and closing the window."""
+control named, labelled and described, the index a read-only box that is not unavailable, a
+calculation made through AT-SPI with the exact texts of the index and the verdict, text set through
+AT-SPI taken as typing takes it (and never undone by Ctrl+Z), and closing the window."""
 
 import unittest
 
@@ -13,6 +14,9 @@ LABELS = [
     "偏瘦  <18.4            过重  24.0~27.9\n正常  18.5~23.9        肥胖  >=28.0",
 ]
 BOXES = {"我的身高": "我的身高：", "我的体重": "我的体重：", "BMI 数据": "BMI 数据："}
+# The hint to the right of each box is its description.
+HINTS = {"我的身高": "单位：米 （例：1.75）", "我的体重": "单位：千克 （例：60）",
+         "BMI 数据": "标准：中国标准"}
 
 
 def labelled_by(accessible):
@@ -33,7 +37,27 @@ class ScreenReader:
         boxes = [c for c in children if c.getRoleName() == "text"]
         self.assertEqual({box.name: labelled_by(box) for box in boxes},
                          {name: [label] for name, label in BOXES.items()})
+        self.assertEqual({box.name: box.description for box in boxes}, HINTS)
         self.assertEqual([c.name for c in children if c.getRoleName() == "push button"], ["计算"])
+        program.close_window()
+        self.assertEqual(program.wait(), 0)
+
+    def test_the_index_is_read_only_and_the_inputs_editable(self):
+        pyatspi = harness.atspi()
+        wanted = {  # state: for 我的身高 and 我的体重, for BMI 数据
+            "ENABLED": (True, True),
+            "SENSITIVE": (True, True),
+            "EDITABLE": (True, False),
+            "READ_ONLY": (False, True),
+            "FOCUSABLE": (True, False),
+        }
+        program = self.start()
+        for name in BOXES:
+            states = program.control("text", name).getState()
+            for state, (of_input, of_index) in wanted.items():
+                with self.subTest(box=name, state=state):
+                    self.assertEqual(states.contains(getattr(pyatspi, "STATE_" + state)),
+                                     of_index if name == "BMI 数据" else of_input)
         program.close_window()
         self.assertEqual(program.wait(), 0)
 
@@ -45,8 +69,6 @@ class ScreenReader:
             ("", "", "1.#QNAN", None),
         ]
         program = self.start()
-        index = program.control("text", "BMI 数据")
-        self.assertFalse(index.getState().contains(harness.atspi().STATE_ENABLED))
         button = program.control("push button", "计算")
         for height, weight, shown, verdict in cases:
             with self.subTest(height=height, weight=weight):
@@ -96,7 +118,26 @@ class ScreenReader:
 
 
 class OnX11(ScreenReader, harness.EndToEnd):
-    pass
+    def test_ctrl_z_undoes_no_text_set_through_atspi(self):
+        program = self.start()
+        window = program.find_window("")
+        program.focus(window)
+        harness.wait_until(lambda: program.control("text", "我的身高").getState().contains(
+            harness.atspi().STATE_FOCUSED), "the focus in the first box")
+        for text in ("1.75", "1.6", "2"):
+            program.set_text("我的身高", text)
+        # Each Ctrl+Z is followed by a typed digit, so that its effect is known to have come.
+        held = lambda: harness.wait_until(lambda: program.text_of("我的身高")[-1:] in "57" and
+                                          program.text_of("我的身高"), "the typed digit")
+        program.key("ctrl+z")
+        program.type("5")
+        self.assertEqual(held(), "25")
+        # What the user types is undone as ever, and then nothing is left to undo.
+        program.key("ctrl+z", "ctrl+z")
+        program.type("7")
+        self.assertEqual(held(), "27")
+        program.close_window()
+        self.assertEqual(program.wait(), 0)
 
 
 class OnWayland(ScreenReader, harness.OnWayland):

@@ -2,6 +2,8 @@
 // input method or sets through assistive technology, control characters never stored, program
 // text never cut, TextEdited only for the user's edits, selections in GBK
 // bytes, styles, and the rebuild as a multi-line box under the same handle.
+#include <malloc.h>
+
 #include "tests/platform/backend_fixture.h"
 
 namespace platform::qt {
@@ -286,6 +288,42 @@ TEST_F(EditBoxTest, AssistiveTechnologyEditsAsTheUserDoesOnBothKindsOfBox) {
   platform_.SetEnabled(edit_, false);
   driver_.SetTextAsAssistant(edit_, "9");
   EXPECT_EQ(platform_.GetText(edit_), "xy");
+}
+
+// A text set from outside replaces the content as the program's own set does: Ctrl+Z brings back
+// no earlier set, and what the user types after it is undone as ever.
+TEST_F(EditBoxTest, TextSetByAssistiveTechnologyLeavesNoUndoStep) {
+  ControlStyle style;
+  style.kind = ControlKind::kEditBox;
+  style.edit.max_bytes = 4;
+  for (const bool multi_line : {false, true}) {
+    SCOPED_TRACE(multi_line ? "multi-line" : "single line");
+    style.edit.multi_line = multi_line;
+    platform_.SetControlStyle(edit_, style);
+    platform_.SetFocus(edit_);
+    driver_.TypeText(edit_, "9");
+    for (const char* set : {"1.75", "1.6", "2"}) driver_.SetTextAsAssistant(edit_, set);
+    driver_.PressKey(edit_, "Ctrl+Z");
+    EXPECT_EQ(platform_.GetText(edit_), "2");
+    driver_.TypeText(edit_, "5");
+    EXPECT_EQ(platform_.GetText(edit_), "25");
+    driver_.PressKey(edit_, "Ctrl+Z");
+    EXPECT_EQ(platform_.GetText(edit_), "2");
+  }
+}
+
+// A screen reader that keeps setting a box costs no memory: an undo step per set would keep
+// about a hundred bytes each.
+TEST_F(EditBoxTest, ManyTextsSetByAssistiveTechnologyKeepTheHeapFlat) {
+  constexpr int kSets = 20000;
+  const char* texts[] = {"1.75", "1.6", "2", "60"};
+  for (int i = 0; i < 100; ++i) driver_.SetTextAsAssistant(edit_, texts[i % 4]);
+  driver_.ProcessEvents();
+  const std::size_t before = mallinfo2().uordblks;
+  for (int i = 0; i < kSets; ++i) driver_.SetTextAsAssistant(edit_, texts[i % 4]);
+  driver_.ProcessEvents();
+  const std::size_t after = mallinfo2().uordblks;
+  EXPECT_LT(after, before + kSets * 8) << "the heap grew by " << (after - before) << " bytes";
 }
 
 }  // namespace

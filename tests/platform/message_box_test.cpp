@@ -218,6 +218,63 @@ TEST_F(MessageBoxTest, TheActiveWindowIsActiveAgainAfterTheBox) {
   EXPECT_TRUE(driver_.Window(window_).active);
 }
 
+// The window system places a box over the window it is a transient of and keeps it above it.
+TEST_F(MessageBoxTest, ABoxWithoutOwnerStandsOverTheWindowTheUserWorksIn) {
+  const Handle other = MakeWindow({500, 100, 200, 100});
+  ShowAll(other);
+  struct Case {
+    const char* what;
+    Handle activate;  // 0: none
+    std::vector<Handle> hide;
+    Handle over;
+  };
+  const Case cases[] = {
+      {"the active window", window_, {}, window_},
+      {"another active window", other, {}, other},
+      {"the last active one, hidden since: the last one made that shows", other, {other}, window_},
+      {"no window shows", 0, {window_, other}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform_.Show(window_, ShowCommand::kShowNoActivate);
+    platform_.Show(other, ShowCommand::kShowNoActivate);
+    if (c.activate != 0) platform_.Activate(c.activate);
+    for (Handle window : c.hide) platform_.Show(window, ShowCommand::kHide);
+    driver_.ProcessEvents(20);
+    Show(box::kTaskModal, [&] { driver_.ClickBoxButton("OK"); });
+    EXPECT_EQ(facts_.stands_over, c.over);
+  }
+  // A box with an owner stands over its owner, whichever window is active.
+  platform_.Show(window_, ShowCommand::kShowNoActivate);
+  platform_.Show(other, ShowCommand::kShowNoActivate);
+  platform_.Activate(other);
+  Show(
+      box::kOk, [&] { driver_.ClickBoxButton("OK"); }, button_);
+  EXPECT_EQ(facts_.stands_over, window_);
+}
+
+// The title bar shows the caption beside its icon and buttons: "信息：" is three full-width
+// characters of the 12-pixel GUI font, and no narrower in the title font.
+TEST_F(MessageBoxTest, ABoxIsWideEnoughForItsCaption) {
+  Show(
+      box::kTaskModal, [&] { driver_.ClickBoxButton("OK"); }, 0, "BMI", "");
+  const int without_caption = facts_.width;
+  Show(
+      box::kTaskModal, [&] { driver_.ClickBoxButton("OK"); }, 0, "BMI", "\xD0\xC5\xCF\xA2\xA3\xBA");
+  EXPECT_GE(facts_.width, without_caption + 3 * 12);
+  const int with_caption = facts_.width;
+  Show(
+      box::kTaskModal, [&] { driver_.ClickBoxButton("OK"); }, 0, "BMI",
+      "\xD0\xC5\xCF\xA2\xA3\xBA\xD0\xC5\xCF\xA2\xA3\xBA");
+  EXPECT_GE(facts_.width, with_caption + 3 * 12);
+  // No caption makes a box wider than the screen.
+  std::string endless;
+  for (int i = 0; i < 5000; ++i) endless += "\xD0\xC5";  // 信
+  Show(
+      box::kTaskModal, [&] { driver_.ClickBoxButton("OK"); }, 0, "BMI", endless.c_str());
+  EXPECT_LE(facts_.width, platform_.ScreenSize().width);
+}
+
 TEST(MessageBoxWithoutToolkitTest, CannotBeShown) {
   int argc = 1;
   char name[] = "test";
