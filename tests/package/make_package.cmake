@@ -1,5 +1,5 @@
 # Makes the Debian package into OUT with CPack, as `cmake --build build --target package` does,
-# and holds lintian's verdict on it: no error and no warning.
+# and holds lintian's verdict on it, pedantic and informational tags included: none at all.
 #   cmake -DBUILD_DIR=... -DOUT=... -P make_package.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${OUT})
@@ -13,12 +13,15 @@ if(NOT result EQUAL 0 OR NOT count EQUAL 1)
 endif()
 message(STATUS "made ${packages}")
 
-# Lintian warns that it runs as root (CI does); that line is no finding.
+# Lintian, pedantic and with its informational tags, must find nothing at all: an error or a
+# warning, and also the hardening and stripping that Debian's own builds get (hardening-no-bindnow,
+# hardening-no-fortify-functions, binary-has-unneeded-section are informational tags). It warns
+# that it runs as root (CI does); that line is no finding.
 execute_process(
-  COMMAND lintian --fail-on error,warning --display-info ${packages}
+  COMMAND lintian --pedantic --display-info --fail-on error,warning,info,pedantic ${packages}
   RESULT_VARIABLE result OUTPUT_VARIABLE findings ERROR_VARIABLE findings)
-string(REPLACE "running with root privileges is not recommended!\n" "" findings "${findings}")
+string(REPLACE "running with root privileges is not recommended!" "" findings "${findings}")
 message(STATUS "lintian (status ${result}):\n${findings}")
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "lintian finds errors or warnings")
+if(NOT result EQUAL 0 OR findings MATCHES "(^|\n)[EWIPX]: ")
+  message(FATAL_ERROR "lintian has findings")
 endif()
