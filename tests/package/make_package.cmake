@@ -1,6 +1,8 @@
 # Makes the Debian package into OUT with CPack, as `cmake --build build --target package` does,
-# and holds lintian's verdict on it, pedantic and informational tags included: none at all.
-#   cmake -DBUILD_DIR=... -DOUT=... -P make_package.cmake
+# checks that it holds the icons, and holds lintian's verdict on it, pedantic and informational
+# tags included: none at all.
+#   cmake -DBUILD_DIR=... -DOUT=... -DICONS=16x16/apps/ID.png;...;scalable/apps/ID.svg
+#         -P make_package.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${OUT})
 execute_process(
@@ -12,6 +14,15 @@ if(NOT result EQUAL 0 OR NOT count EQUAL 1)
   message(FATAL_ERROR "cpack made ${count} packages (status ${result}):\n${out}")
 endif()
 message(STATUS "made ${packages}")
+
+# The icons a desktop looks up are in it: the PNGs, and the SVG for every other size.
+execute_process(COMMAND dpkg-deb --contents ${packages} OUTPUT_VARIABLE contents
+  COMMAND_ERROR_IS_FATAL ANY)
+foreach(icon IN LISTS ICONS)
+  if(NOT contents MATCHES " \\./usr/share/icons/hicolor/${icon}\n")
+    message(FATAL_ERROR "the package lacks /usr/share/icons/hicolor/${icon}:\n${contents}")
+  endif()
+endforeach()
 
 # Lintian, pedantic and with its informational tags, must find nothing at all: an error or a
 # warning, and also the hardening and stripping that Debian's own builds get (hardening-no-bindnow,
