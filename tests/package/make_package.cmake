@@ -29,7 +29,7 @@ endforeach()
 # hardening-no-fortify-functions, binary-has-unneeded-section are informational tags). It warns
 # that it runs as root (CI does); that line is no finding.
 execute_process(
-  COMMAND lintian --pedantic --display-info --fail-on error,warning,info,pedantic ${packages}
+  COMMAND lintian --pedantic --display-info --info --fail-on error,warning,info,pedantic ${packages}
   RESULT_VARIABLE result OUTPUT_VARIABLE findings ERROR_VARIABLE findings)
 string(REPLACE "running with root privileges is not recommended!" "" findings "${findings}")
 message(STATUS "lintian (status ${result}):\n${findings}")
