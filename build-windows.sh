@@ -11,4 +11,5 @@ else
   BMI_PRESET=windows scripts/setup.sh bmi_windows bmi_msi
 fi
 echo "build-windows/bmi.exe ($(stat -c %s build-windows/bmi.exe) bytes)"
+shopt -s nullglob  # no installer without wixl
 for msi in build-windows/bmi-*-x64.msi; do echo "$msi ($(stat -c %s "$msi") bytes)"; done
