@@ -147,12 +147,12 @@ struct Selection {
   friend bool operator==(const Selection&, const Selection&) = default;
 };
 
-// A 16-colour image: one palette index per pixel, row by row from the top.
+// A picture with transparency: one 0xAARRGGBB word per pixel, the alpha not premultiplied, row by
+// row from the top.
 struct IconImage {
   int width = 0;
   int height = 0;
-  const std::uint32_t* palette = nullptr;  // 16 entries, 0x00RRGGBB
-  const std::uint8_t* pixels = nullptr;    // width * height indices
+  const std::uint32_t* pixels = nullptr;  // width * height
 };
 
 // Key codes, numbered like the virtual keys of a window-message system.

@@ -1,108 +1,182 @@
-// Draws "DEFAULT_ICON" at compile time: a teal window with a black frame and a navy title bar,
-// crossed by white diagonal stripes, casting a grey shadow on a light grey ground dotted with grey.
+// Draws "DEFAULT_ICON": a teal window with a black frame and a navy title bar holding a grey close
+// box, crossed by white diagonal stripes, casting a soft shadow on a transparent ground. One
+// layout, measured in sixteenths of the size, gives both the pixels (each the average of a grid of
+// samples, so that round corners and stripes have smooth edges) and the SVG document.
 #include "resources/default_icon.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
-#include <cstdint>
+#include <cstdio>
 
 namespace program {
 namespace {
 
-// The classic 16-colour palette, 0x00RRGGBB; the icon uses six of its entries.
-constexpr std::array<std::uint32_t, 16> kPalette = {
-    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
-
-enum Ink : std::uint8_t {
-  kBlack = 0,
-  kNavy = 4,
-  kTeal = 6,
-  kLightGrey = 7,
-  kDarkGrey = 8,
-  kWhite = 15,
-};
-
-// The remainder that is never negative.
-constexpr int Modulo(int value, int divisor) { return (value % divisor + divisor) % divisor; }
+constexpr std::uint32_t kFrame = 0xFF000000;
+constexpr std::uint32_t kTitleBar = 0xFF000080;
+constexpr std::uint32_t kClient = 0xFF008080;
+constexpr std::uint32_t kStripe = 0xFFFFFFFF;
+constexpr std::uint32_t kCloseBox = 0xFFC0C0C0;
+constexpr std::uint32_t kShadow = 0x50000000;
+constexpr std::uint32_t kClear = 0x00000000;
 
 struct Box {
-  int left, top, right, bottom;  // right and bottom lie just outside
-  constexpr bool Contains(int x, int y) const {
+  double left, top, right, bottom;
+  bool Contains(double x, double y) const {
     return x >= left && x < right && y >= top && y < bottom;
   }
 };
 
-// One pixel of the icon drawn `size` pixels square. The shapes are measured in sixteenths of the
-// size, so the three images show one picture; the ground's dots and the frame stay a pixel or two
-// thin at every size, which keeps the pattern subtle and the 16 px image crisp.
-constexpr Ink PixelAt(int size, int x, int y) {
-  const int unit = size / 16;
-  const int frame = 1 + size / 48;
-  const Box window{unit, 2 * unit, size - 2 * unit, size - 2 * unit};
-  const Box shadow{window.left + unit, window.top + unit, window.right + unit,
-                   window.bottom + unit};
-  const Box inside{window.left + frame, window.top + frame, window.right - frame,
-                   window.bottom - frame};
-  const int title_height = 3 * unit - frame;
-  const Box client{inside.left, inside.top + title_height, inside.right, inside.bottom};
-
-  if (client.Contains(x, y)) {
-    // Stripes rising to the right, one through the middle and the others a period apart; a
-    // stripe that would only clip a corner of the client is left out.
-    const int period = 5 * unit;
-    const int span = (client.right - client.left - 1) + (client.bottom - client.top - 1);
-    const int along = (x - client.left) + (y - client.top);
-    const int phase = Modulo(along - span / 2 + unit / 2, period);
-    const int first = along - phase;
-    const bool whole = first >= 2 * unit && first + unit - 1 <= span - 2 * unit;
-    return phase < unit && whole ? kWhite : kTeal;
-  }
-  // A close box at the right end of the title bar, where the bar is tall enough for one.
-  if (title_height >= 5) {
-    const int side = title_height - 2;
-    const Box close{inside.right - 1 - side, inside.top + 1, inside.right - 1,
-                    inside.top + 1 + side};
-    if (close.Contains(x, y)) return kLightGrey;
-  }
-  if (inside.Contains(x, y)) return kNavy;
-  if (window.Contains(x, y)) return kBlack;
-  if (shadow.Contains(x, y)) return kDarkGrey;
-  // A sparse diagonal lattice of single dots, one pixel in eight.
-  return x % 2 == 0 && y % 2 == 0 && (x + y) % 4 == 0 ? kDarkGrey : kLightGrey;
+// A box with corners rounded by `radius`.
+bool RoundContains(const Box& box, double radius, double x, double y) {
+  if (!box.Contains(x, y)) return false;
+  const double cx = std::clamp(x, box.left + radius, box.right - radius);
+  const double cy = std::clamp(y, box.top + radius, box.bottom - radius);
+  return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius;
 }
 
-constexpr int kSizes[] = {16, 32, 48};
-constexpr std::size_t kPixelCount = 16 * 16 + 32 * 32 + 48 * 48;
+// The picture's shapes at `scale` units to the pixel. Pixel images put the straight edges on
+// whole pixels, with a frame at least one pixel wide, so that the small sizes stay crisp; the
+// SVG keeps the exact measures. At sizes that are multiples of 32 the two agree.
+struct Layout {
+  Box window, shadow, inside, client, close;
+  bool has_close = false;
+  double radius = 0;
+  std::array<double, 3> stripes{};  // the centres of the stripes, on the diagonal x + y
+  double stripe_half = 0;           // half their width, measured along x + y
 
-constexpr std::array<std::uint8_t, kPixelCount> kPixels = [] {
-  std::array<std::uint8_t, kPixelCount> pixels{};
-  std::size_t i = 0;
-  for (const int size : kSizes) {
-    for (int y = 0; y < size; ++y) {
-      for (int x = 0; x < size; ++x) pixels[i++] = PixelAt(size, x, y);
+  Layout(double scale, bool whole_pixels) {
+    auto at = [&](double units) {
+      return whole_pixels ? std::floor(units * scale + 0.5) : units * scale;
+    };
+    const double frame = whole_pixels ? std::max(1.0, std::floor(scale / 2 + 0.5)) : scale / 2;
+    window = {at(1), at(2), at(14), at(14)};
+    shadow = {at(2), at(3), at(15), at(15)};
+    inside = {window.left + frame, window.top + frame, window.right - frame, window.bottom - frame};
+    client = {inside.left, at(5), inside.right, inside.bottom};
+    const double side = client.top - inside.top - 2 * frame;
+    has_close = whole_pixels ? side >= 3 : side > 0;
+    close = {inside.right - frame - side, inside.top + frame, inside.right - frame,
+             inside.top + frame + side};
+    radius = 0.75 * scale;
+    stripes = {12 * scale, 17 * scale, 22 * scale};
+    // At least a pixel's width of full white, so that the small images show the stripes.
+    stripe_half = whole_pixels ? std::max(1.0, 0.625 * scale) : 0.625 * scale;
+  }
+
+  // The colour of the topmost shape at a point.
+  std::uint32_t At(double x, double y) const {
+    if (client.Contains(x, y)) {
+      for (const double centre : stripes)
+        if (std::abs(x + y - centre) <= stripe_half) return kStripe;
+      return kClient;
+    }
+    if (has_close && close.Contains(x, y)) return kCloseBox;
+    if (inside.Contains(x, y)) return kTitleBar;
+    if (RoundContains(window, radius, x, y)) return kFrame;
+    if (RoundContains(shadow, radius, x, y)) return kShadow;
+    return kClear;
+  }
+};
+
+// Samples per pixel along each axis.
+constexpr int kGrid = 4;
+
+// The average of the pixel's samples, the colours weighted by their alpha.
+std::uint32_t PixelAt(const Layout& layout, int x, int y) {
+  double alpha = 0, red = 0, green = 0, blue = 0;
+  for (int j = 0; j < kGrid; ++j) {
+    for (int i = 0; i < kGrid; ++i) {
+      const std::uint32_t c = layout.At(x + (i + 0.5) / kGrid, y + (j + 0.5) / kGrid);
+      const double a = static_cast<double>(c >> 24);
+      alpha += a;
+      red += a * static_cast<double>((c >> 16) & 0xFF);
+      green += a * static_cast<double>((c >> 8) & 0xFF);
+      blue += a * static_cast<double>(c & 0xFF);
     }
   }
-  return pixels;
-}();
+  if (alpha == 0) return kClear;
+  auto channel = [](double value) {
+    return static_cast<std::uint32_t>(std::clamp(std::floor(value + 0.5), 0.0, 255.0));
+  };
+  return channel(alpha / (kGrid * kGrid)) << 24 | channel(red / alpha) << 16 |
+         channel(green / alpha) << 8 | channel(blue / alpha);
+}
 
-constexpr std::array<platform::IconImage, 3> kImages = {{
-    {16, 16, kPalette.data(), kPixels.data()},
-    {32, 32, kPalette.data(), kPixels.data() + 16 * 16},
-    {48, 48, kPalette.data(), kPixels.data() + 16 * 16 + 32 * 32},
-}};
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return text;
+}
+
+std::string Colour(std::uint32_t argb) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(argb & 0xFFFFFF));
+  return text;
+}
+
+std::string Rect(const Box& box, std::uint32_t fill, double radius = 0) {
+  std::string out = "<rect x=\"" + Number(box.left) + "\" y=\"" + Number(box.top) + "\" width=\"" +
+                    Number(box.right - box.left) + "\" height=\"" + Number(box.bottom - box.top) +
+                    "\"";
+  if (radius > 0) out += " rx=\"" + Number(radius) + "\"";
+  out += " fill=\"" + Colour(fill) + "\"";
+  if ((fill >> 24) != 0xFF) out += " fill-opacity=\"" + Number((fill >> 24) / 255.0) + "\"";
+  return out + "/>\n";
+}
 
 }  // namespace
 
-std::span<const platform::IconImage> DefaultIcon() { return kImages; }
-
-platform::IconImage DrawIcon(int size, std::vector<std::uint8_t>& pixels) {
+platform::IconImage DrawIcon(int size, std::vector<std::uint32_t>& pixels) {
+  size = std::clamp(size, 1, 1024);
+  const Layout layout(size / 16.0, true);
   pixels.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
   std::size_t i = 0;
   for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) pixels[i++] = PixelAt(size, x, y);
+    for (int x = 0; x < size; ++x) pixels[i++] = PixelAt(layout, x, y);
   }
-  return {size, size, kPalette.data(), pixels.data()};
+  return {size, size, pixels.data()};
+}
+
+std::span<const platform::IconImage> DefaultIcon() {
+  struct Group {
+    std::array<std::vector<std::uint32_t>, 3> pixels;
+    std::array<platform::IconImage, 3> images;
+    Group() {
+      for (std::size_t i = 0; i < images.size(); ++i)
+        images[i] = DrawIcon(16 * static_cast<int>(i + 1), pixels[i]);
+    }
+  };
+  static const Group group;
+  return group.images;
+}
+
+std::string IconSvg(int size) {
+  const Layout layout(1, false);
+  const std::string side = std::to_string(size);
+  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + side + "\" height=\"" + side +
+         "\" viewBox=\"0 0 16 16\">\n";
+  out += "<clipPath id=\"client\">" + Rect(layout.client, kClient) + "</clipPath>\n";
+  out += Rect(layout.shadow, kShadow, layout.radius);
+  out += Rect(layout.window, kFrame, layout.radius);
+  out += Rect(layout.inside, kTitleBar);
+  out += Rect(layout.close, kCloseBox);
+  out += Rect(layout.client, kClient);
+  // Each stripe as the band of the diagonal across the client's height, clipped to the client.
+  out += "<g clip-path=\"url(#client)\" fill=\"" + Colour(kStripe) + "\">\n";
+  const double top = layout.client.top;
+  const double bottom = layout.client.bottom;
+  for (const double centre : layout.stripes) {
+    const double low = centre - layout.stripe_half;
+    const double high = centre + layout.stripe_half;
+    out += "<polygon points=\"" + Number(low - top) + "," + Number(top) + " " + Number(high - top) +
+           "," + Number(top) + " " + Number(high - bottom) + "," + Number(bottom) + " " +
+           Number(low - bottom) + "," + Number(bottom) + "\"/>\n";
+  }
+  out += "</g>\n</svg>\n";
+  return out;
 }
 
 }  // namespace program

@@ -15,8 +15,8 @@ packages=(
   clang libclang-rt-14-dev clang-format
   python3 xvfb xdotool x11-utils imagemagick fonts-wqy-microhei fonts-droid-fallback openbox
   dbus-daemon at-spi2-core python3-pyatspi weston qt6-wayland qt6-gtk-platformtheme
-  dpkg-dev file lintian desktop-file-utils appstream groff-base gzip
-  g++-mingw-w64-x86-64-posix googletest wine64
+  dpkg-dev file lintian desktop-file-utils appstream groff-base gzip librsvg2-bin
+  g++-mingw-w64-x86-64-posix googletest wine64 wixl msitools
 )
 
 missing=()

@@ -1,12 +1,15 @@
-// PNG encoding as the format defines it: signature, IHDR, PLTE, one IDAT holding a zlib stream
-// of stored blocks, IEND; every chunk closed by its CRC-32, the zlib stream by its Adler-32.
+// PNG encoding as the format defines it: signature, IHDR, one IDAT holding a zlib stream of the
+// filtered scan lines, IEND; every chunk closed by its CRC-32, the zlib stream by its Adler-32.
 #include "tools/png_writer.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <fstream>
 #include <string_view>
+
+#include "tools/deflate.h"
 
 namespace program {
 namespace {
@@ -52,44 +55,80 @@ void PutChunk(Bytes& out, std::string_view type, const Bytes& data) {
   PutBigEndian32(out, Crc32(out.data() + start, out.size() - start));
 }
 
-// The filtered scan lines: each row is filter type 0 (none) and two pixels to a byte, the left
-// one in the high nibble; an odd row ends in a zero nibble.
+// The byte of filter `type` for `raw` at `i`, from the pixel to the left (four bytes back) and the
+// row above (`up`, zeros for the first row).
+std::uint8_t Filtered(int type, const Bytes& raw, const Bytes& up, std::size_t i) {
+  const int a = i >= 4 ? raw[i - 4] : 0;
+  const int b = up[i];
+  const int c = i >= 4 ? up[i - 4] : 0;
+  int predicted = 0;
+  switch (type) {
+    case 1:
+      predicted = a;
+      break;
+    case 2:
+      predicted = b;
+      break;
+    case 3:
+      predicted = (a + b) / 2;
+      break;
+    case 4: {
+      const int p = a + b - c;
+      const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+      predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      break;
+    }
+    default:
+      break;
+  }
+  return static_cast<std::uint8_t>(raw[i] - predicted);
+}
+
+// The scan lines: four bytes to a pixel, red, green, blue and alpha; each row led by the filter
+// that makes its bytes smallest as signed numbers, the usual guess at what compresses best.
 Bytes ScanLines(const platform::IconImage& image, int scale) {
   const int width = image.width * scale;
   const int height = image.height * scale;
+  const std::size_t row_bytes = 4 * static_cast<std::size_t>(width);
   Bytes lines;
-  lines.reserve(static_cast<std::size_t>(height) * static_cast<std::size_t>(1 + (width + 1) / 2));
+  lines.reserve(static_cast<std::size_t>(height) * (1 + row_bytes));
+  Bytes up(row_bytes, 0), raw(row_bytes), best, trial(row_bytes);
   for (int y = 0; y < height; ++y) {
-    lines.push_back(0);
-    const std::uint8_t* row = image.pixels + static_cast<std::ptrdiff_t>(y / scale) * image.width;
-    for (int x = 0; x < width; x += 2) {
-      const int high = row[x / scale] & 0xF;
-      const int low = x + 1 < width ? row[(x + 1) / scale] & 0xF : 0;
-      lines.push_back(static_cast<std::uint8_t>((high << 4) | low));
+    const std::uint32_t* row = image.pixels + static_cast<std::ptrdiff_t>(y / scale) * image.width;
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t argb = row[x / scale];
+      const std::size_t at = 4 * static_cast<std::size_t>(x);
+      raw[at] = static_cast<std::uint8_t>(argb >> 16);
+      raw[at + 1] = static_cast<std::uint8_t>(argb >> 8);
+      raw[at + 2] = static_cast<std::uint8_t>(argb);
+      raw[at + 3] = static_cast<std::uint8_t>(argb >> 24);
     }
+    long best_cost = -1;
+    int best_type = 0;
+    for (int type = 0; type < 5; ++type) {
+      long cost = 0;
+      for (std::size_t i = 0; i < row_bytes; ++i) {
+        trial[i] = Filtered(type, raw, up, i);
+        cost += std::abs(static_cast<std::int8_t>(trial[i]));
+      }
+      if (best_cost < 0 || cost < best_cost) {
+        best_cost = cost;
+        best_type = type;
+        best = trial;
+      }
+    }
+    lines.push_back(static_cast<std::uint8_t>(best_type));
+    lines.insert(lines.end(), best.begin(), best.end());
+    up = raw;
   }
   return lines;
 }
 
-// A zlib stream (deflate, 32 KiB window, no preset dictionary) of stored blocks of at most
-// 65535 bytes each.
-Bytes ZlibStored(const Bytes& data) {
+// A zlib stream: deflate with a 32 KiB window and no preset dictionary.
+Bytes Zlib(const Bytes& data) {
   Bytes out = {0x78, 0x01};
-  std::size_t offset = 0;
-  do {
-    const std::size_t length = std::min<std::size_t>(data.size() - offset, 0xFFFF);
-    const bool last = offset + length == data.size();
-    out.push_back(last ? 1 : 0);  // BFINAL, BTYPE 00; the rest of the byte is padding
-    const auto len = static_cast<std::uint16_t>(length);
-    const auto nlen = static_cast<std::uint16_t>(~len);
-    out.push_back(static_cast<std::uint8_t>(len & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(len >> 8));
-    out.push_back(static_cast<std::uint8_t>(nlen & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(nlen >> 8));
-    const auto begin = data.begin() + static_cast<std::ptrdiff_t>(offset);
-    out.insert(out.end(), begin, begin + static_cast<std::ptrdiff_t>(length));
-    offset += length;
-  } while (offset < data.size());
+  const Bytes compressed = Deflate(data);
+  out.insert(out.end(), compressed.begin(), compressed.end());
   PutBigEndian32(out, Adler32(data));
   return out;
 }
@@ -102,19 +141,9 @@ std::vector<std::uint8_t> EncodePng(const platform::IconImage& image, int scale)
   Bytes header;
   PutBigEndian32(header, static_cast<std::uint32_t>(image.width * scale));
   PutBigEndian32(header, static_cast<std::uint32_t>(image.height * scale));
-  header.insert(header.end(),
-                {4, 3, 0, 0, 0});  // bit depth, indexed colour, deflate, filter, no interlace
+  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, filter, no interlace
   PutChunk(out, "IHDR", header);
-
-  Bytes palette;
-  for (int i = 0; i < 16; ++i) {
-    const std::uint32_t rgb = image.palette[i];
-    palette.insert(palette.end(),
-                   {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
-                    static_cast<std::uint8_t>(rgb)});
-  }
-  PutChunk(out, "PLTE", palette);
-  PutChunk(out, "IDAT", ZlibStored(ScanLines(image, scale)));
+  PutChunk(out, "IDAT", Zlib(ScanLines(image, scale)));
   PutChunk(out, "IEND", {});
   return out;
 }

@@ -1,5 +1,5 @@
-// A small PNG encoder for 16-colour images: 4-bit indexed colour, the image data in stored
-// (uncompressed) deflate blocks, so that the icon files need no compression library.
+// A small PNG encoder for the icon's images: 8-bit RGBA, compressed by a deflate of our own
+// (tools/deflate.h), so that the icon files need no compression library.
 #pragma once
 
 #include <cstdint>

@@ -155,16 +155,11 @@ Color QtPlatform::SystemColor(SystemColorIndex index) {
 int QtPlatform::CharacterHeight(const Font& font) { return CharacterHeightOf(font); }
 
 IconHandle QtPlatform::CreateIcon(const IconImage& image) {
-  if (image.width <= 0 || image.height <= 0 || image.palette == nullptr || image.pixels == nullptr)
-    return 0;
-  QImage picture(image.width, image.height, QImage::Format_RGB32);
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                             static_cast<std::size_t>(x);
-      picture.setPixel(x, y, 0xFF000000u | image.palette[image.pixels[at] & 0x0F]);
-    }
-  }
+  if (image.width <= 0 || image.height <= 0 || image.pixels == nullptr) return 0;
+  // The image's words are Qt's ARGB32; the copy owns them.
+  const QImage picture = QImage(reinterpret_cast<const uchar*>(image.pixels), image.width,
+                                image.height, QImage::Format_ARGB32)
+                             .copy();
   const IconHandle icon = next_icon_++;
   icons_.emplace(icon, picture);
   return icon;

@@ -8,12 +8,14 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFontInfo>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -301,8 +303,18 @@ WindowFacts Driver::Window(Handle window) {
   facts.tool_window = (flags & Qt::WindowType_Mask) == Qt::Tool;
   facts.fixed_size = widget->minimumSize() == widget->maximumSize();
   facts.active = widget->isActiveWindow();
-  for (const QSize& size : widget->windowIcon().availableSizes())
+  QSize largest;
+  for (const QSize& size : widget->windowIcon().availableSizes()) {
     facts.icon_sizes.push_back(size.width());
+    if (size.width() > largest.width()) largest = size;
+  }
+  if (largest.isValid()) {
+    const QImage image =
+        widget->windowIcon().pixmap(largest).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) facts.icon_pixels.push_back(image.pixel(x, y));
+    }
+  }
   return facts;
 }
 

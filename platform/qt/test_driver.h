@@ -4,6 +4,7 @@
 // it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,7 +55,8 @@ struct WindowFacts {
   bool tool_window = false;
   bool fixed_size = false;
   bool active = false;
-  std::vector<int> icon_sizes;  // widths of the icon's images
+  std::vector<int> icon_sizes;             // widths of the icon's images
+  std::vector<std::uint32_t> icon_pixels;  // the largest image's pixels, 0xAARRGGBB
 };
 
 struct BoxFacts {

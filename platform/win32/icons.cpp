@@ -1,14 +1,15 @@
-// An icon of a 32-bit colour image without alpha and an all-opaque mask.
+// An icon of a 32-bit image with alpha: the colour bitmap carries the alpha channel, and the mask
+// marks the fully transparent pixels for the places that draw without alpha.
 #include "platform/win32/icons.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace platform::win32 {
 
 HICON IconFromImage(const IconImage& image) {
-  if (image.width <= 0 || image.height <= 0 || image.palette == nullptr || image.pixels == nullptr)
-    return nullptr;
+  if (image.width <= 0 || image.height <= 0 || image.pixels == nullptr) return nullptr;
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = image.width;
@@ -19,15 +20,20 @@ HICON IconFromImage(const IconImage& image) {
   void* bits = nullptr;
   HBITMAP color = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (color == nullptr) return nullptr;
-  auto* pixels = static_cast<std::uint32_t*>(bits);
   const std::size_t count =
       static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
-  for (std::size_t i = 0; i < count; ++i)
-    pixels[i] = image.palette[image.pixels[i] & 0x0F] & 0x00FFFFFF;  // 0x00RRGGBB, as a DIB has it
-  // A mask of zeros: every pixel of the image shows.
+  // 0xAARRGGBB words are a 32-bit DIB's blue, green, red and alpha bytes, alpha not premultiplied
+  // as icons have it.
+  std::memcpy(bits, image.pixels, count * sizeof(std::uint32_t));
   const std::size_t row = ((static_cast<std::size_t>(image.width) + 15) / 16) * 2;
-  std::vector<std::uint8_t> zeros(row * static_cast<std::size_t>(image.height), 0);
-  HBITMAP mask = CreateBitmap(image.width, image.height, 1, 1, zeros.data());
+  std::vector<std::uint8_t> mask_bits(row * static_cast<std::size_t>(image.height), 0);
+  for (std::size_t y = 0; y < static_cast<std::size_t>(image.height); ++y) {
+    for (std::size_t x = 0; x < static_cast<std::size_t>(image.width); ++x) {
+      if ((image.pixels[y * static_cast<std::size_t>(image.width) + x] >> 24) == 0)
+        mask_bits[y * row + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+    }
+  }
+  HBITMAP mask = CreateBitmap(image.width, image.height, 1, 1, mask_bits.data());
   ICONINFO parts{};
   parts.fIcon = TRUE;
   parts.hbmColor = color;
@@ -36,6 +42,13 @@ HICON IconFromImage(const IconImage& image) {
   DeleteObject(color);
   if (mask != nullptr) DeleteObject(mask);
   return icon;
+}
+
+HICON ProgramIcon(HINSTANCE instance, bool small) {
+  const int width = GetSystemMetrics(small ? SM_CXSMICON : SM_CXICON);
+  const int height = GetSystemMetrics(small ? SM_CYSMICON : SM_CYICON);
+  return static_cast<HICON>(
+      LoadImageW(instance, L"DEFAULT_ICON", IMAGE_ICON, width, height, LR_SHARED));
 }
 
 }  // namespace platform::win32

@@ -5,6 +5,7 @@
 
 #include "platform/win32/context.h"
 #include "platform/win32/edit_box.h"
+#include "platform/win32/icons.h"
 #include "platform/win32/painter.h"
 
 namespace platform::win32 {
@@ -175,11 +176,17 @@ LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
   return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
-bool Register(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
+bool Register(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, bool icons = false) {
   WNDCLASSEXW kind{};
   kind.cbSize = sizeof kind;
   kind.lpfnWndProc = procedure;
   kind.hInstance = instance;
+  // The title bar, task bar and Alt+Tab show the program's icon also before the frame gives the
+  // window its own, and where it gives none.
+  if (icons) {
+    kind.hIcon = ProgramIcon(instance, false);
+    kind.hIconSm = ProgramIcon(instance, true);
+  }
   kind.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   kind.hbrBackground = nullptr;  // painted by the listener
   kind.lpszClassName = name;
@@ -189,7 +196,7 @@ bool Register(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
 }  // namespace
 
 bool RegisterWindowClasses(HINSTANCE instance) {
-  return Register(instance, kTopLevelClass, TopLevelProc) &&
+  return Register(instance, kTopLevelClass, TopLevelProc, true) &&
          Register(instance, kLabelClass, LabelProc) && Register(instance, kOwnerClass, OwnerProc);
 }
 

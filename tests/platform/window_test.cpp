@@ -1,6 +1,8 @@
 // Top-level windows and controls: creation, geometry, visibility, stacking, enabling, parents,
 // icons, titles and the order of destroy notifications.
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "tests/platform/backend_fixture.h"
 
@@ -35,7 +37,7 @@ TEST_F(WindowTest, ScreenHasRoomForTheWindow) {
 
 TEST_F(WindowTest, FrameOfTheMainWindowKind) {
   const Handle window = MakeWindow();
-  const WindowFacts facts = driver_.Window(window);
+  const auto facts = driver_.Window(window);
   EXPECT_EQ(facts.title, "");
   EXPECT_TRUE(facts.minimize_button);
   EXPECT_TRUE(facts.close_button);
@@ -65,20 +67,26 @@ TEST_F(WindowTest, TitleRoundTripsInGbk) {
   EXPECT_EQ(platform_.GetText(window), "");
 }
 
-TEST_F(WindowTest, IconsTakeTheLargeAndTheSmallImage) {
-  const std::uint32_t palette[16] = {0x000000, 0x008080, 0xFFFFFF, 0xC0C0C0};
-  std::vector<std::uint8_t> pixels32(32 * 32, 1), pixels16(16 * 16, 2);
-  const IconHandle large = platform_.CreateIcon({32, 32, palette, pixels32.data()});
-  const IconHandle small = platform_.CreateIcon({16, 16, palette, pixels16.data()});
+TEST_F(WindowTest, IconsTakeTheLargeAndTheSmallImageWithTheirTransparency) {
+  // A teal square on a transparent ground, with a half-transparent pixel in its middle.
+  std::vector<std::uint32_t> pixels32(32 * 32, 0x00000000), pixels16(16 * 16, 0xFF008080);
+  for (int y = 8; y < 24; ++y) {
+    for (int x = 8; x < 24; ++x) pixels32[static_cast<std::size_t>(y * 32 + x)] = 0xFF008080;
+  }
+  pixels32[16 * 32 + 16] = 0x80FFFFFF;
+  const IconHandle large = platform_.CreateIcon({32, 32, pixels32.data()});
+  const IconHandle small = platform_.CreateIcon({16, 16, pixels16.data()});
   ASSERT_NE(large, 0u);
   ASSERT_NE(small, 0u);
-  EXPECT_EQ(platform_.CreateIcon({16, 16, palette, nullptr}), 0u);
+  EXPECT_EQ(platform_.CreateIcon({16, 16, nullptr}), 0u);
 
   const Handle window = MakeWindow();
   platform_.SetIcons(window, large, small);
-  std::vector<int> sizes = driver_.Window(window).icon_sizes;
+  const auto facts = driver_.Window(window);
+  std::vector<int> sizes = facts.icon_sizes;
   std::sort(sizes.begin(), sizes.end());
   EXPECT_EQ(sizes, (std::vector<int>{16, 32}));
+  EXPECT_EQ(facts.icon_pixels, pixels32);
   platform_.DestroyIcon(large);
   platform_.DestroyIcon(small);
 }

@@ -1,7 +1,8 @@
 # Installs the resources into a scratch prefix and checks what a desktop and Debian find there:
 # the desktop entry, the metadata and the manual page pass their validators without a message,
 # the files a desktop looks up are named after the application id and name each other, the icons
-# are PNGs at their folder's size, and the version is the build's.
+# are RGBA PNGs at their folder's size on a transparent ground and an SVG that renders, and the
+# version is the build's.
 #   cmake -DBUILD_DIR=... -DSCRATCH=... -DAPP_ID=... -DVERSION=... -DICON_SIZES=16;32;...
 #         -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -51,23 +52,40 @@ if(NOT icon STREQUAL APP_ID OR NOT window_class STREQUAL APP_ID)
   message(FATAL_ERROR "Icon '${icon}' and StartupWMClass '${window_class}' must be ${APP_ID}")
 endif()
 
-# --- The icons the entry names, each at the size of its folder --------------------------------
+# --- The icons the entry names: PNGs at the size of their folder, RGBA with a transparent --------
+# ground, and the scalable SVG, which librsvg renders at the size it states
 foreach(size IN LISTS ICON_SIZES)
   set(png ${share}/icons/hicolor/${size}x${size}/apps/${icon}.png)
   if(NOT EXISTS ${png})
     message(FATAL_ERROR "no icon at ${png}")
   endif()
-  # The signature and the IHDR chunk's length and type, then its width and height.
-  file(READ ${png} head LIMIT 24 HEX)
+  # The signature and the IHDR chunk's length and type, then its width and height, bit depth and
+  # colour type (6: RGBA).
+  file(READ ${png} head LIMIT 26 HEX)
   string(SUBSTRING "${head}" 32 8 width)
   string(SUBSTRING "${head}" 40 8 height)
+  string(SUBSTRING "${head}" 48 4 depth_and_type)
   math(EXPR width "0x${width}")
   math(EXPR height "0x${height}")
   if(NOT head MATCHES "^89504e470d0a1a0a0000000d49484452" OR NOT width EQUAL size
-     OR NOT height EQUAL size)
-    message(FATAL_ERROR "${png} is not a ${size}x${size} PNG: ${head}")
+     OR NOT height EQUAL size OR NOT depth_and_type STREQUAL "0806")
+    message(FATAL_ERROR "${png} is not a ${size}x${size} RGBA PNG: ${head}")
+  endif()
+  execute_process(COMMAND convert ${png} -format "%[fx:255*p{0,0}.a]" info:
+    OUTPUT_VARIABLE corner RESULT_VARIABLE result)
+  if(NOT result EQUAL 0 OR NOT corner STREQUAL "0")
+    message(FATAL_ERROR "${png}: the corner's alpha is '${corner}', not transparent")
   endif()
 endforeach()
+set(svg ${share}/icons/hicolor/scalable/apps/${icon}.svg)
+if(NOT EXISTS ${svg})
+  message(FATAL_ERROR "no scalable icon at ${svg}")
+endif()
+execute_process(COMMAND rsvg-convert ${svg} COMMAND convert png:- -format "%w %h" info:
+  OUTPUT_VARIABLE rendered RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(NOT result EQUAL 0 OR NOT rendered STREQUAL "256 256")
+  message(FATAL_ERROR "${svg} does not render at 256x256 (${rendered}): ${errors}")
+endif()
 
 # --- The metadata: its id, the entry it launches, the program Exec starts, the version --------
 set(metainfo ${share}/metainfo/${APP_ID}.metainfo.xml)

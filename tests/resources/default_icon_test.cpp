@@ -1,6 +1,6 @@
-// The program's icon as a person would judge it: one 16-colour picture at every size the
-// desktop gets, a teal window in a darker frame, crossed by white diagonal stripes, on a light
-// grey patterned ground.
+// The program's icon as a person would judge it: one picture at every size the desktop and
+// Windows get, a teal window in a darker frame under a navy title bar, crossed by white diagonal
+// stripes, on a transparent ground, with smooth edges.
 #include "resources/default_icon.h"
 
 #include <gtest/gtest.h>
@@ -17,30 +17,27 @@ namespace {
 
 using platform::IconImage;
 
-// Colours are told apart by what the eye calls them, not by palette position, so that a
-// generator that picks the wrong entry is caught, whatever the entry's number.
-struct Rgb {
-  int r, g, b;
+// Colours are told apart by what the eye calls them, so that a drawing with the wrong colour is
+// caught whatever its exact value.
+struct Rgba {
+  int r, g, b, a;
 };
-Rgb Split(std::uint32_t c) {
+Rgba Split(std::uint32_t c) {
   return {static_cast<int>(c >> 16) & 0xFF, static_cast<int>(c >> 8) & 0xFF,
-          static_cast<int>(c) & 0xFF};
+          static_cast<int>(c) & 0xFF, static_cast<int>(c >> 24)};
 }
 int Luma(std::uint32_t c) {
-  const Rgb v = Split(c);
+  const Rgba v = Split(c);
   return (299 * v.r + 587 * v.g + 114 * v.b) / 1000;
 }
-bool IsNeutral(std::uint32_t c) {
-  const Rgb v = Split(c);
-  return std::abs(v.r - v.g) <= 8 && std::abs(v.g - v.b) <= 8;
-}
-bool IsWhite(std::uint32_t c) { return IsNeutral(c) && Split(c).g >= 0xF0; }
-bool IsLightGrey(std::uint32_t c) {
-  return IsNeutral(c) && Split(c).g >= 0xA0 && Split(c).g <= 0xE0;
+bool IsOpaque(std::uint32_t c) { return Split(c).a == 0xFF; }
+bool IsWhite(std::uint32_t c) {
+  const Rgba v = Split(c);
+  return IsOpaque(c) && v.r >= 0xF0 && v.g >= 0xF0 && v.b >= 0xF0;
 }
 bool IsTeal(std::uint32_t c) {
-  const Rgb v = Split(c);
-  return v.r <= 0x40 && v.g >= 0x60 && v.b >= 0x60 && std::abs(v.g - v.b) <= 0x20;
+  const Rgba v = Split(c);
+  return IsOpaque(c) && v.r <= 0x40 && v.g >= 0x60 && v.b >= 0x60 && std::abs(v.g - v.b) <= 0x20;
 }
 
 struct Box {
@@ -48,22 +45,17 @@ struct Box {
   bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
-// The picture at each size the desktop gets; 16, 32 and 48 px are the icon group's own images.
+// The picture at each size the desktop and bmi.exe's icon file get.
 class IconImageTest : public testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    ASSERT_EQ(program::DefaultIcon().size(), 3u);
-    const int size = GetParam();
-    image_ = size <= 48 ? program::DefaultIcon()[static_cast<std::size_t>(size / 16 - 1)]
-                        : program::DrawIcon(size, pixels_);
-    ASSERT_EQ(image_.width, size);
-    ASSERT_NE(image_.palette, nullptr);
+    image_ = program::DrawIcon(GetParam(), pixels_);
+    ASSERT_EQ(image_.width, GetParam());
+    ASSERT_EQ(image_.height, GetParam());
     ASSERT_NE(image_.pixels, nullptr);
   }
   int Size() const { return image_.width; }
-  std::uint32_t At(int x, int y) const {
-    return image_.palette[image_.pixels[y * image_.width + x]];
-  }
+  std::uint32_t At(int x, int y) const { return image_.pixels[y * image_.width + x]; }
   // The bounding box of the teal pixels: the window's inner area.
   Box TealBox() const {
     Box box{Size(), Size(), 0, 0};
@@ -77,107 +69,78 @@ class IconImageTest : public testing::TestWithParam<int> {
     return box;
   }
   IconImage image_;
-  std::vector<std::uint8_t> pixels_;
+  std::vector<std::uint32_t> pixels_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Sizes, IconImageTest, testing::Values(16, 32, 48, 64, 128, 256),
+INSTANTIATE_TEST_SUITE_P(Sizes, IconImageTest,
+                         testing::Values(16, 20, 24, 32, 40, 48, 64, 128, 256),
                          [](const testing::TestParamInfo<int>& row) {
                            return "px" + std::to_string(row.param);
                          });
 
-TEST(DefaultIcon, HoldsSquareImagesOf16_32And48PixelsInStaticStorage) {
+TEST(DefaultIcon, HoldsTheDrawingAt16_32And48PixelsInStaticStorage) {
   const auto icon = program::DefaultIcon();
   ASSERT_EQ(icon.size(), 3u);
+  std::vector<std::uint32_t> pixels;
   for (std::size_t i = 0; i < icon.size(); ++i) {
-    EXPECT_EQ(icon[i].width, 16 * static_cast<int>(i + 1));
-    EXPECT_EQ(icon[i].height, icon[i].width);
+    const int size = 16 * static_cast<int>(i + 1);
+    EXPECT_EQ(icon[i].width, size);
+    EXPECT_EQ(icon[i].height, size);
+    program::DrawIcon(size, pixels);
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), icon[i].pixels)) << size;
   }
   // The frame keeps the pointers for the whole run.
   EXPECT_EQ(program::DefaultIcon().data(), icon.data());
   EXPECT_EQ(program::DefaultIcon()[0].pixels, icon[0].pixels);
 }
 
-TEST(DrawIcon, DrawsTheIconGroupsImagesAtTheirSizes) {
-  std::vector<std::uint8_t> pixels;
-  for (const IconImage& image : program::DefaultIcon()) {
-    const IconImage drawn = program::DrawIcon(image.width, pixels);
-    ASSERT_EQ(drawn.width, image.width);
-    ASSERT_EQ(drawn.height, image.height);
-    EXPECT_EQ(drawn.palette, image.palette);
-    const auto count = static_cast<std::size_t>(image.width * image.height);
-    EXPECT_TRUE(std::equal(drawn.pixels, drawn.pixels + count, image.pixels)) << image.width;
-  }
-}
-
-TEST_P(IconImageTest, UsesOnlyTheSixteenPaletteEntriesWithoutAlphaBits) {
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(image_.palette[i] >> 24, 0u) << "entry " << i;
-  for (int i = 0; i < Size() * Size(); ++i) ASSERT_LT(image_.pixels[i], 16) << "pixel " << i;
-}
-
-TEST_P(IconImageTest, PaintsWithTealWhiteAndLightGrey) {
-  bool teal = false, white = false, grey = false;
-  for (int y = 0; y < Size(); ++y) {
-    for (int x = 0; x < Size(); ++x) {
-      teal |= IsTeal(At(x, y));
-      white |= IsWhite(At(x, y));
-      grey |= IsLightGrey(At(x, y));
-    }
-  }
-  EXPECT_TRUE(teal);
-  EXPECT_TRUE(white);
-  EXPECT_TRUE(grey);
-}
-
-TEST_P(IconImageTest, GroundIsLightGreyWithAPattern) {
+TEST_P(IconImageTest, StandsOnATransparentGround) {
   // The outermost ring of pixels is ground at every size.
-  int ring = 0, light = 0;
-  std::set<std::uint32_t> top_row;
-  for (int y = 0; y < Size(); ++y) {
-    for (int x = 0; x < Size(); ++x) {
-      if (x != 0 && y != 0 && x != Size() - 1 && y != Size() - 1) continue;
-      const std::uint32_t c = At(x, y);
-      EXPECT_TRUE(IsNeutral(c) && !IsWhite(c)) << "ground at " << x << "," << y;
-      ++ring;
-      if (IsLightGrey(c)) ++light;
-      if (y == 0) top_row.insert(c);
-    }
+  for (int i = 0; i < Size(); ++i) {
+    for (const auto& [x, y] : {std::pair{i, 0}, {i, Size() - 1}, {0, i}, {Size() - 1, i}})
+      ASSERT_EQ(Split(At(x, y)).a, 0) << "at " << x << "," << y;
   }
-  EXPECT_GE(4 * light, 3 * ring) << "mostly light grey";
-  // The top row is clear of the window's shadow, so a second colour there is the pattern.
-  EXPECT_GE(top_row.size(), 2u) << "patterned, not flat";
 }
 
-TEST_P(IconImageTest, WindowIsATealRectangleFramedInDarkerColours) {
+TEST_P(IconImageTest, WindowIsAnOpaqueTealRectangleFramedInDarkerColours) {
   const Box teal = TealBox();
   ASSERT_LT(teal.left, teal.right) << "no teal at all";
   EXPECT_GE(2 * (teal.right - teal.left), Size()) << "at least half the width";
   EXPECT_GE(3 * (teal.bottom - teal.top), Size()) << "at least a third of the height";
-  EXPECT_GE(teal.left, 2);
-  EXPECT_LE(teal.right, Size() - 2);
 
-  const int teal_luma = Luma(At(teal.left, teal.top));
+  const int teal_luma = Luma(At(teal.left, teal.bottom - 1));
   for (int y = teal.top - 1; y <= teal.bottom; ++y) {
     for (int x = teal.left - 1; x <= teal.right; ++x) {
       const std::uint32_t c = At(x, y);
       if (teal.Contains(x, y)) {
-        EXPECT_TRUE(IsTeal(c) || IsWhite(c)) << "solid inside, at " << x << "," << y;
-      } else {
+        ASSERT_TRUE(IsOpaque(c)) << "a hole at " << x << "," << y;
+      } else if (IsOpaque(c)) {  // the frame's round corners let the ground show through
         EXPECT_LT(Luma(c), teal_luma) << "frame darker than teal, at " << x << "," << y;
       }
     }
   }
+  // The frame is closed: opaque in the middle of each side.
+  const int middle_x = (teal.left + teal.right) / 2;
+  const int middle_y = (teal.top + teal.bottom) / 2;
+  EXPECT_TRUE(IsOpaque(At(teal.left - 1, middle_y)));
+  EXPECT_TRUE(IsOpaque(At(teal.right, middle_y)));
+  EXPECT_TRUE(IsOpaque(At(middle_x, teal.bottom)));
   // Above the teal area lies a title bar: a dark band taller than the frame at the sides is
-  // wide. The ground, dots included, is lighter than teal.
+  // wide.
   int band = 0;
-  const int middle = (teal.left + teal.right) / 2;
-  for (int y = teal.top - 1; y >= 0 && Luma(At(middle, y)) < teal_luma; --y) ++band;
+  for (int y = teal.top - 1;
+       y >= 0 && IsOpaque(At(teal.left, y)) && Luma(At(teal.left, y)) < teal_luma; --y)
+    ++band;
   int side = 0;
-  for (int x = teal.left - 1; x >= 0 && Luma(At(x, teal.bottom - 1)) < teal_luma; --x) ++side;
+  for (int x = teal.left - 1;
+       x >= 0 && IsOpaque(At(x, teal.bottom - 1)) && Luma(At(x, teal.bottom - 1)) < teal_luma; --x)
+    ++side;
   EXPECT_GT(band, side);
 }
 
 TEST_P(IconImageTest, WhiteStripesRunDiagonallyFromEdgeToEdgeOfTheWindow) {
   const Box teal = TealBox();
+  const int teal_luma = Luma(At(teal.left, teal.bottom - 1));
   int white = 0;
   std::set<int> rising, falling;  // the diagonals x + y and x - y that hold white
   for (int y = 0; y < Size(); ++y) {
@@ -190,17 +153,17 @@ TEST_P(IconImageTest, WhiteStripesRunDiagonallyFromEdgeToEdgeOfTheWindow) {
     }
   }
   const int area = (teal.right - teal.left) * (teal.bottom - teal.top);
-  EXPECT_GE(10 * white, area) << "stripes show";
+  EXPECT_GE(16 * white, area) << "stripes show";
   EXPECT_LE(2 * white, area) << "teal stays the window's colour";
 
-  // Each diagonal that touches white is white all the way across the teal area: the stripes
-  // cross it rather than being dots or hatching.
+  // Each diagonal that touches white is white or nearly so all the way across the teal area:
+  // the stripes cross it rather than being dots or hatching.
   const bool rises = rising.size() <= falling.size();
   const std::set<int>& lines = rises ? rising : falling;
   for (int y = teal.top; y < teal.bottom; ++y) {
     for (int x = teal.left; x < teal.right; ++x) {
       if (lines.count(rises ? x + y : x - y) != 0) {
-        EXPECT_TRUE(IsWhite(At(x, y))) << "stripe broken at " << x << "," << y;
+        EXPECT_GT(Luma(At(x, y)), (teal_luma + 255) / 2) << "stripe broken at " << x << "," << y;
       }
     }
   }
@@ -209,6 +172,50 @@ TEST_P(IconImageTest, WhiteStripesRunDiagonallyFromEdgeToEdgeOfTheWindow) {
     if (it == lines.begin() || *std::prev(it) + 1 != *it) ++stripes;
   }
   EXPECT_GE(stripes, 2);
+}
+
+TEST_P(IconImageTest, EdgesAreSmoothNotStepped) {
+  // Antialiasing leaves pixels between the stripes' white and the teal, and between the
+  // frame's round corners and the ground.
+  const Box teal = TealBox();
+  const int teal_luma = Luma(At(teal.left, teal.bottom - 1));
+  int blends = 0;
+  for (int y = teal.top; y < teal.bottom; ++y) {
+    for (int x = teal.left; x < teal.right; ++x) {
+      const int luma = Luma(At(x, y));
+      blends += luma > teal_luma + 16 && luma < 0xF0 - 16;
+    }
+  }
+  EXPECT_GT(blends, 0) << "stripes without smooth edges";
+  if (Size() >= 32) {
+    // The window's top-left corner is rounded: in the corner of the box that its opaque pixels
+    // span, the ground shows through partly.
+    int left = Size(), top = Size();
+    for (int y = 0; y < Size(); ++y) {
+      for (int x = 0; x < Size(); ++x) {
+        if (!IsOpaque(At(x, y))) continue;
+        left = std::min(left, x);
+        top = std::min(top, y);
+      }
+    }
+    ASSERT_LT(left, Size());
+    int partial = 0;
+    for (int y = top; y < top + Size() / 8; ++y) {
+      for (int x = left; x < left + Size() / 8; ++x) {
+        const int alpha = Split(At(x, y)).a;
+        partial += alpha > 0 && alpha < 0xFF;
+      }
+    }
+    EXPECT_GT(partial, 0) << "a square corner";
+  }
+}
+
+TEST(IconSvg, IsOneSvgDocumentOfTheAskedSize) {
+  const std::string svg = program::IconSvg(256);
+  EXPECT_EQ(svg.rfind("<?xml version=\"1.0\"", 0), 0u);
+  EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\""),
+            std::string::npos);
+  EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
 }
 
 }  // namespace

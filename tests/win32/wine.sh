@@ -4,7 +4,9 @@
 set -euo pipefail
 session=$1
 shift
-export WINEPREFIX=$session/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
+# winemenubuilder stays off: a shortcut an installer makes in the prefix is no entry in the
+# menus of this machine's desktop.
+export WINEPREFIX=$session/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
 if [ -f "$session/display" ]; then
   DISPLAY=$(cat "$session/display")
   export DISPLAY

@@ -1,6 +1,10 @@
 // Windows as the listener hears of them: the outer rectangle as asked, moves and size changes
 // once per change, activation and focus, the order of destruction, the window icons, and the
 // question at the session's end.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "resources/default_icon.h"
 #include "tests/win32/backend/backend_fixture.h"
 
@@ -55,7 +59,28 @@ TEST_F(Window, ShowsActivatedAndGoesInOrder) {
   EXPECT_EQ(recorder_.notes, expected);
 }
 
-TEST_F(Window, ShowsTheIconsItIsGivenWithTheirPixels) {
+// The pixels of an icon's colour image, as 0xAARRGGBB.
+std::vector<std::uint32_t> PixelsOf(HICON icon, int size) {
+  ICONINFO parts{};
+  if (icon == nullptr || !GetIconInfo(icon, &parts)) return {};
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = size;
+  info.bmiHeader.biHeight = -size;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size * size));
+  HDC dc = GetDC(nullptr);
+  const int rows = GetDIBits(dc, parts.hbmColor, 0, static_cast<UINT>(size), pixels.data(), &info,
+                             DIB_RGB_COLORS);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(parts.hbmColor);
+  DeleteObject(parts.hbmMask);
+  if (rows != size) pixels.clear();
+  return pixels;
+}
+
+TEST_F(Window, ShowsTheIconsItIsGivenWithTheirPixelsAndAlpha) {
   const Handle window = MakeWindow();
   const std::span<const IconImage> images = program::DefaultIcon();
   const IconHandle large = platform_.CreateIcon(images[1]);
@@ -66,27 +91,31 @@ TEST_F(Window, ShowsTheIconsItIsGivenWithTheirPixels) {
   EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(Native(window), WM_GETICON, ICON_SMALL, 0)),
             NativeIcon(platform_, small));
 
-  ICONINFO parts{};
-  ASSERT_TRUE(GetIconInfo(NativeIcon(platform_, large), &parts));
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = 32;
-  info.bmiHeader.biHeight = -32;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  std::vector<std::uint32_t> pixels(32 * 32);
-  HDC dc = GetDC(nullptr);
-  EXPECT_EQ(GetDIBits(dc, parts.hbmColor, 0, 32, pixels.data(), &info, DIB_RGB_COLORS), 32);
-  ReleaseDC(nullptr, dc);
-  DeleteObject(parts.hbmColor);
-  DeleteObject(parts.hbmMask);
+  const std::vector<std::uint32_t> pixels = PixelsOf(NativeIcon(platform_, large), 32);
+  ASSERT_EQ(pixels.size(), 32u * 32u);
   int wrong = 0;
-  for (std::size_t i = 0; i < pixels.size(); ++i)
-    wrong += (pixels[i] & 0xFFFFFF) != images[1].palette[images[1].pixels[i]];
+  for (std::size_t i = 0; i < pixels.size(); ++i) wrong += pixels[i] != images[1].pixels[i];
   EXPECT_EQ(wrong, 0);
   platform_.DestroyIcon(large);
   platform_.DestroyIcon(small);
   EXPECT_EQ(NativeIcon(platform_, large), nullptr);
+}
+
+// The window class carries the program's icon group (this test program has it too) at the
+// system's sizes, for the title bar, the task bar and Alt+Tab before any WM_SETICON.
+TEST_F(Window, ItsClassCarriesTheProgramsIconAtTheSystemsSizes) {
+  const Handle window = MakeWindow();
+  for (const auto& [index, metric] :
+       {std::pair{GCLP_HICON, SM_CXICON}, {GCLP_HICONSM, SM_CXSMICON}}) {
+    const int size = GetSystemMetrics(metric);
+    SCOPED_TRACE(std::to_string(size) + " px");
+    const auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(Native(window), index));
+    ASSERT_NE(icon, nullptr);
+    const std::vector<std::uint32_t> pixels = PixelsOf(icon, size);
+    std::vector<std::uint32_t> drawn;
+    program::DrawIcon(size, drawn);
+    EXPECT_EQ(pixels, drawn);
+  }
 }
 
 TEST_F(Window, AnswersTheSessionsEndOnceForAllItsWindowsAndClosesNothing) {

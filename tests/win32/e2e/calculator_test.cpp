@@ -352,7 +352,7 @@ TEST_F(OnScreen, AltF4EndsTheProgramWithExitCodeZero) {
   EXPECT_EQ(program_->Wait(), 0u);
 }
 
-// The pixels of an icon as Windows decodes it, as 0x00RRGGBB.
+// The pixels of an icon as Windows decodes it, as 0xAARRGGBB.
 std::vector<std::uint32_t> PixelsOf(HICON icon, int size) {
   ICONINFO parts{};
   if (icon == nullptr || !GetIconInfo(icon, &parts)) return {};
@@ -369,28 +369,28 @@ std::vector<std::uint32_t> PixelsOf(HICON icon, int size) {
   ReleaseDC(nullptr, dc);
   DeleteObject(parts.hbmColor);
   DeleteObject(parts.hbmMask);
-  for (std::uint32_t& pixel : pixels) pixel &= 0x00FFFFFF;
   return pixels;
 }
 
 // What Explorer and the window system read from bmi.exe: the icon group "DEFAULT_ICON" with the
-// very pixels of the program's images at 16, 32 and 48 pixels, and the version 1.0.0.0.
+// very pixels and alpha of the program's drawing at each of its sizes (the 256 px one a PNG), and
+// the version 1.0.0.0.
 TEST(ProgramFile, CarriesItsIconAndItsVersion) {
   const std::wstring file = e2e::WindowsPath(Env("BMI_WIN32_PROGRAM"));
   HMODULE module = LoadLibraryExW(file.c_str(), nullptr,
                                   LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   ASSERT_NE(module, nullptr) << e2e::Utf8(file);
-  for (const platform::IconImage& image : program::DefaultIcon()) {
-    SCOPED_TRACE(std::to_string(image.width) + " px");
-    HICON icon = static_cast<HICON>(
-        LoadImageW(module, L"DEFAULT_ICON", IMAGE_ICON, image.width, image.height, 0));
+  std::vector<std::uint32_t> drawn;
+  for (const int size : program::kWindowsIconSizes) {
+    SCOPED_TRACE(std::to_string(size) + " px");
+    HICON icon = static_cast<HICON>(LoadImageW(module, L"DEFAULT_ICON", IMAGE_ICON, size, size, 0));
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(IconSize(icon).cx, image.width);
-    const std::vector<std::uint32_t> pixels = PixelsOf(icon, image.width);
-    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(image.width * image.height));
+    EXPECT_EQ(IconSize(icon).cx, size);
+    const std::vector<std::uint32_t> pixels = PixelsOf(icon, size);
+    program::DrawIcon(size, drawn);
+    ASSERT_EQ(pixels.size(), drawn.size());
     int wrong = 0;
-    for (std::size_t i = 0; i < pixels.size(); ++i)
-      wrong += pixels[i] != image.palette[image.pixels[i]];
+    for (std::size_t i = 0; i < pixels.size(); ++i) wrong += pixels[i] != drawn[i];
     EXPECT_EQ(wrong, 0);
     DestroyIcon(icon);
   }
