@@ -1,6 +1,8 @@
 """Runs the end-to-end driver (a Windows program: the emulator, then the driver) and compares the
-screenshot of the main window it took with the reference image of our own build. With
-BMI_E2E_WRITE_REFERENCES=1 the screenshot becomes the reference, to be looked at first."""
+screenshot it took of the main window's client area (what the program draws; the frame and the
+title bar are Wine's, in whatever fonts the machine has) with the reference image of our own
+build. With BMI_E2E_WRITE_REFERENCES=1 the screenshot becomes the reference, to be looked at
+first."""
 
 import os
 import struct

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Wine session the Windows tests run in: a private prefix inside the build tree, one
-# wineserver kept alive for all the tests, and an Xvfb on a free display.
+# wineserver kept alive for all the tests, and an Xvfb on a display it picks itself.
 #   wine_session.sh start SESSION_DIR KEEPER.exe   makes the prefix (once), starts server, display
 #                                                  and the desktop keeper
 #   wine_session.sh stop SESSION_DIR               ends the wineserver (and every Wine process)
@@ -21,17 +21,6 @@ stop() {
   rm -f "$session/display"
 }
 
-free_display() {
-  for n in $(seq 90 190); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      echo "$n"
-      return
-    fi
-  done
-  echo "wine_session.sh: no free X display" >&2
-  exit 1
-}
-
 case $command in
   start)
     stop
@@ -42,14 +31,15 @@ case $command in
     trap 'echo "wine_session.sh: the session did not start; $session/session.log:" >&3;
           tail -n 20 "$session/session.log" >&3' ERR
     exec </dev/null >"$session/session.log" 2>&1
-    n=$(free_display)
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp 3>&- &
+    # Xvfb picks a free display itself and holds it from the moment it names it (-displayfd):
+    # no other test that looks for a free display at the same time can take the same one.
+    rm -f "$session/display.fifo"
+    mkfifo "$session/display.fifo"
+    Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 3>&- 4>"$session/display.fifo" &
     echo $! >"$session/xvfb.pid"
-    for _ in $(seq 100); do
-      [ -e "/tmp/.X11-unix/X$n" ] && break
-      sleep 0.1
-    done
-    [ -e "/tmp/.X11-unix/X$n" ] || { echo "Xvfb did not start"; false; }
+    n=$(timeout 20 head -n 1 "$session/display.fifo" || true)
+    rm -f "$session/display.fifo"
+    [ -n "$n" ] || { echo "Xvfb did not start"; false; }
     echo ":$n" >"$session/display"
     export DISPLAY=:$n
     # A server that stays until it is told to go, so that no test pays for its start.

@@ -203,7 +203,9 @@ TEST_F(OnScreen, TheWindowOpensCentredAtItsSizeWithItsControls) {
   if (!artifacts.empty()) {
     CreateDirectoryW(e2e::WindowsPath(artifacts).c_str(), nullptr);
     std::this_thread::sleep_for(300ms);  // the caret and the last paint
-    EXPECT_TRUE(e2e::SaveScreen(outer, e2e::WindowsPath(artifacts + "/main_window.bmp")));
+    // Only what the program draws: the title bar is the window system's, in the system's fonts.
+    EXPECT_TRUE(e2e::SaveScreen(e2e::ClientOnScreen(window_),
+                                e2e::WindowsPath(artifacts + "/main_window.bmp")));
   }
   e2e::PressKey(VK_ESCAPE);
   EXPECT_EQ(program_->Wait(), 0u);

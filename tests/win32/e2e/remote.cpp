@@ -142,6 +142,13 @@ RECT PlaceOf(HWND child) {
   return rect;
 }
 
+RECT ClientOnScreen(HWND hwnd) {
+  RECT rect{};
+  GetClientRect(hwnd, &rect);
+  MapWindowPoints(hwnd, HWND_DESKTOP, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
 HWND FocusOf(HWND hwnd) {
   GUITHREADINFO info{};
   info.cbSize = sizeof info;

@@ -50,6 +50,8 @@ std::wstring TextOf(HWND hwnd);
 std::vector<HWND> ChildrenOf(HWND parent);
 // A child's rectangle in its parent's client coordinates.
 RECT PlaceOf(HWND child);
+// A window's client area in screen coordinates.
+RECT ClientOnScreen(HWND hwnd);
 // The window with the keyboard focus in the thread of `hwnd`.
 HWND FocusOf(HWND hwnd);
 
