@@ -67,6 +67,42 @@ LRESULT AnswerQueryEndSession(Context& context, Handle handle) {
   return TRUE;
 }
 
+// The thread's visible, enabled top-level window other than `except`: while a task-modal message
+// box is open it is the box, the one window of the thread that takes input.
+HWND EnabledPopupOfThread(HWND except) {
+  struct Search {
+    HWND except;
+    HWND found;
+  } search{except, nullptr};
+  // In z-order, the topmost first.
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND hwnd, LPARAM data) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(data);
+        if (hwnd == s.except || !IsWindowVisible(hwnd) || !IsWindowEnabled(hwnd)) return TRUE;
+        s.found = hwnd;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// A message box without an owner is not kept above the windows it disables: the task bar or
+// Alt+Tab can bring one of them in front of it, and the program would look frozen. A disabled
+// window that is activated or clicked hands the front to the box, after the window system has
+// finished activating it.
+void NoteBroughtForward(HWND hwnd) {
+  if (!IsWindowEnabled(hwnd)) PostMessageW(hwnd, kRaiseModalPopup, 0, 0);
+}
+
+void RaiseModalPopup(HWND hwnd) {
+  if (IsWindowEnabled(hwnd)) return;
+  HWND popup = EnabledPopupOfThread(hwnd);
+  if (popup == nullptr) return;
+  SetWindowPos(popup, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  if (!SetForegroundWindow(popup)) SetActiveWindow(popup);
+}
+
 LRESULT CALLBACK TopLevelProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   Context& context = TheContext();
   if (message == WM_NCCREATE) BindAtCreation(hwnd, lparam, Kind::kTopLevel);
@@ -86,6 +122,7 @@ LRESULT CALLBACK TopLevelProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
       // The default puts the focus on the window; the listener then passes it on.
       const LRESULT result = DefWindowProcW(hwnd, message, wparam, lparam);
       const bool active = LOWORD(wparam) != WA_INACTIVE;
+      if (active) NoteBroughtForward(hwnd);
       Entry* entry = context.Find(handle);
       if (entry != nullptr && entry->reported_active != active) {
         entry->reported_active = active;
@@ -93,6 +130,17 @@ LRESULT CALLBACK TopLevelProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
       }
       return result;
     }
+    case WM_NCACTIVATE:
+      if (wparam != FALSE) NoteBroughtForward(hwnd);
+      break;
+    case WM_SETCURSOR:
+      // A click anywhere on the disabled window or its controls ends up here.
+      if (HIWORD(lparam) == WM_LBUTTONDOWN || HIWORD(lparam) == WM_RBUTTONDOWN)
+        NoteBroughtForward(hwnd);
+      break;
+    case kRaiseModalPopup:
+      RaiseModalPopup(hwnd);
+      return 0;
     case WM_MOVE:
     case WM_SIZE:
       ReportGeometry(context, handle);

@@ -274,6 +274,42 @@ TEST_F(OnScreen, TheTableOfCalculations) {
   EXPECT_EQ(program_->Wait(), 0u);
 }
 
+// The verdict box has no owner, so the window system would let the disabled main window come in
+// front of it (the task bar, Alt+Tab); brought forward, the main window hands the front to the box.
+TEST_F(OnScreen, TheVerdictBoxStaysInFrontWhenTheWindowIsBroughtForward) {
+  e2e::TypeText(L"1.75");
+  e2e::PressKey(VK_TAB);
+  e2e::TypeText(L"60");
+  const RECT button = e2e::PlaceOf(button_);
+  e2e::ClickAt(window_, (button.left + button.right) / 2, (button.top + button.bottom) / 2);
+  HWND box = e2e::WaitForWindow(program_->id(), L"#32770");
+  ASSERT_NE(box, nullptr) << "no verdict box";
+  EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr);  // as the program shows it: no owner
+  auto in_front = [&] {
+    RECT place{};
+    GetWindowRect(box, &place);
+    const POINT centre{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+    return GetForegroundWindow() == box && GetAncestor(WindowFromPoint(centre), GA_ROOT) == box;
+  };
+  ASSERT_TRUE(e2e::WaitUntil(in_front, 3s)) << "the box is not in front at first";
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round + 1));
+    e2e::ClickAt(window_, 40, 100);  // on the disabled window
+    SetForegroundWindow(window_);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(e2e::WaitUntil(in_front, 3s))
+        << "in front: " << GetForegroundWindow() << ", the box " << box << ", the window "
+        << window_;
+    EXPECT_FALSE(IsWindowEnabled(window_));
+  }
+  e2e::PressKey(VK_RETURN);
+  EXPECT_TRUE(e2e::WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }))
+      << "Enter did not close the box";
+  WaitForTheKeyboard();
+  e2e::PressKey(VK_ESCAPE);
+  EXPECT_EQ(program_->Wait(), 0u);
+}
+
 // The four bytes of GBK text a box takes from the user, whatever way the text comes.
 TEST_F(OnScreen, TheBoxesTakeFourGbkBytesOnEveryWayIn) {
   e2e::TypeText(L"1.755");
