@@ -6,6 +6,7 @@
 #include "platform/win32/edit_box.h"
 #include "platform/win32/edit_text.h"
 #include "platform/win32/gbk_wide.h"
+#include "platform/win32/label.h"
 #include "platform/win32/window_classes.h"
 
 namespace platform::win32 {
@@ -68,16 +69,9 @@ Handle Win32Platform::CreateControl(const ControlStyle& style, Handle parent, in
     case ControlKind::kButton:
       hwnd = CreateButton(context_, handle, style, parent_window, child_id, place);
       break;
-    case ControlKind::kLabel: {
-      DWORD bits = WS_CHILD | WS_CLIPSIBLINGS;
-      if (style.disabled) bits |= WS_DISABLED;
-      hwnd = CreateWindowExW(
-          0, kLabelClass, L"", bits, place.left, place.top, rect.width, rect.height, parent_window,
-          reinterpret_cast<HMENU>(static_cast<INT_PTR>(child_id)), context_.instance,
-          reinterpret_cast<void*>(static_cast<UINT_PTR>(handle)));
-      if (hwnd != nullptr) context_.Find(handle)->style = style;
+    case ControlKind::kLabel:
+      hwnd = CreateLabel(context_, handle, style, parent_window, child_id, place);
       break;
-    }
   }
   if (hwnd == nullptr) return 0;
   // A new control starts on top of its siblings.

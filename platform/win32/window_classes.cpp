@@ -1,4 +1,4 @@
-// Window procedures of the top-level windows, the labels and the hidden owner window. Each window
+// Window procedures of the top-level windows and the hidden owner window. Each window
 // learns its handle from CreateWindowExW's parameter at WM_NCCREATE and is forgotten at
 // WM_NCDESTROY.
 #include "platform/win32/window_classes.h"
@@ -179,26 +179,6 @@ LRESULT CALLBACK TopLevelProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
   return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
-LRESULT CALLBACK LabelProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  Context& context = TheContext();
-  switch (message) {
-    case WM_NCCREATE:
-      BindAtCreation(hwnd, lparam, Kind::kLabel);
-      break;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-      PaintWindow(hwnd);
-      return 0;
-    case WM_NCDESTROY:
-      context.Unbind(context.HandleOf(hwnd));
-      break;
-    default:
-      break;
-  }
-  return DefWindowProcW(hwnd, message, wparam, lparam);
-}
-
 LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   Context& context = TheContext();
   switch (message) {
@@ -238,12 +218,11 @@ bool Register(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
 
 bool RegisterWindowClasses(HINSTANCE instance) {
   return Register(instance, kTopLevelClass, TopLevelProc) &&
-         Register(instance, kLabelClass, LabelProc) && Register(instance, kOwnerClass, OwnerProc);
+         Register(instance, kOwnerClass, OwnerProc);
 }
 
 void UnregisterWindowClasses(HINSTANCE instance) {
-  for (const wchar_t* name : {kTopLevelClass, kLabelClass, kOwnerClass})
-    UnregisterClassW(name, instance);
+  for (const wchar_t* name : {kTopLevelClass, kOwnerClass}) UnregisterClassW(name, instance);
 }
 
 void NoteCreated(HWND hwnd) {

@@ -1,5 +1,5 @@
-// The backend's own window classes and their window procedures: top-level windows, labels and
-// the hidden owner window.
+// The backend's own window classes and their window procedures: top-level windows and the hidden
+// owner window.
 #pragma once
 
 #include "platform/win32/windows_api.h"
@@ -7,7 +7,6 @@
 namespace platform::win32 {
 
 inline constexpr wchar_t kTopLevelClass[] = L"BmiWindow";
-inline constexpr wchar_t kLabelClass[] = L"BmiLabel";
 inline constexpr wchar_t kOwnerClass[] = L"BmiOwner";
 
 // What the hidden owner window gets from another thread that asks for the end of the process;

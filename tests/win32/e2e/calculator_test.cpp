@@ -6,6 +6,7 @@
 // window. Everything is read back through the window system (WM_GETTEXT, window styles and
 // places) or from the other end of the output, not from the screen.
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -163,7 +164,7 @@ TEST_F(OnScreen, TheWindowOpensCentredAtItsSizeWithItsControls) {
   int buttons = 0;
   for (HWND child : e2e::ChildrenOf(window_)) {
     const std::wstring kind = e2e::ClassOf(child);
-    if (kind == L"BmiLabel") label_windows.push_back(child);
+    if (kind == L"Static") label_windows.push_back(child);
     edits += kind == L"Edit";
     buttons += kind == L"Button";
   }
@@ -207,6 +208,98 @@ TEST_F(OnScreen, TheWindowOpensCentredAtItsSizeWithItsControls) {
     EXPECT_TRUE(e2e::SaveScreen(e2e::ClientOnScreen(window_),
                                 e2e::WindowsPath(artifacts + "/main_window.bmp")));
   }
+  e2e::PressKey(VK_ESCAPE);
+  EXPECT_EQ(program_->Wait(), 0u);
+}
+
+// What a screen reader on Windows finds: the controls in the window's z-order as the window
+// describes them, line by line, each box directly below the label that names it, and the names
+// and roles that Active Accessibility gives them from that.
+TEST_F(OnScreen, ScreenReadersFindTheControlsInReadingOrderAndTheBoxesNamedByTheirLabels) {
+  struct Expected {
+    const wchar_t* kind;
+    int left, top;
+    std::string text;  // a label's or the button's, UTF-8
+  };
+  const Expected order[] = {
+      {L"Static", 8, 16, "简单的BMI计算工具，免得每次打开网页"},
+      {L"Button", 248, 16, "计算"},
+      {L"Static", 16, 56, "我的身高："},
+      {L"Edit", 88, 56, ""},
+      {L"Static", 184, 56, "单位：米 （例：1.75）"},
+      {L"Static", 16, 96, "我的体重："},
+      {L"Edit", 88, 96, ""},
+      {L"Static", 184, 88, "单位：千克 （例：60）"},
+      {L"Static", 16, 136, "BMI 数据："},
+      {L"Edit", 88, 136, ""},
+      {L"Static", 184, 128, "标准：中国标准"},
+      {L"Static", 0, 168,
+       "偏瘦  <18.4            过重  24.0~27.9\r\n正常  18.5~23.9        肥胖  >=28.0\r\n"},
+  };
+  std::vector<HWND> stacked;
+  for (HWND child = GetWindow(window_, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT))
+    stacked.push_back(child);
+  ASSERT_EQ(stacked.size(), std::size(order));
+  ASSERT_TRUE(e2e::WaitUntil([&] { return !e2e::TextOf(stacked[0]).empty(); })) << "painted";
+  for (std::size_t i = 0; i < stacked.size(); ++i) {
+    SCOPED_TRACE("child " + std::to_string(i + 1) + " from the top");
+    const RECT place = e2e::PlaceOf(stacked[i]);
+    EXPECT_EQ(e2e::Utf8(e2e::ClassOf(stacked[i])), e2e::Utf8(order[i].kind));
+    EXPECT_EQ(place.left, order[i].left);
+    EXPECT_EQ(place.top, order[i].top);
+    if (!order[i].text.empty()) {
+      EXPECT_EQ(Shown(e2e::TextOf(stacked[i])), Shown(Wide(order[i].text)));
+    }
+  }
+  // Each box's label is the window just above it, and it is static text to the window system.
+  for (HWND box : {height_, weight_, index_}) {
+    HWND label = GetWindow(box, GW_HWNDPREV);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(SendMessageW(label, WM_GETDLGCODE, 0, 0) & DLGC_STATIC);
+    wchar_t real[64] = {};
+    RealGetWindowClassW(label, real, 64);
+    EXPECT_EQ(e2e::Utf8(real), "Static");
+  }
+  // Wine's proxies give the label and the button the generic role of a client area (Windows:
+  // static text, push button): for them only the name is asked.
+  const struct {
+    HWND control;
+    const char* name;
+    long role;  // 0: not asked
+  } named[] = {
+      {height_, "我的身高：", ROLE_SYSTEM_TEXT},
+      {weight_, "我的体重：", ROLE_SYSTEM_TEXT},
+      {index_, "BMI 数据：", ROLE_SYSTEM_TEXT},
+      {GetWindow(height_, GW_HWNDPREV), "我的身高：", 0},
+      {button_, "计算", 0},
+  };
+  // mingw-w64's import library defines another IID_IAccessible; this is the interface's own.
+  constexpr IID kAccessible = {
+      0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
+  CoInitialize(nullptr);
+  for (const auto& control : named) {
+    SCOPED_TRACE(control.name);
+    IAccessible* accessible = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(control.control, static_cast<DWORD>(OBJID_CLIENT),
+                                         kAccessible, reinterpret_cast<void**>(&accessible)),
+              S_OK);
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    EXPECT_EQ(accessible->get_accName(self, &name), S_OK);
+    EXPECT_EQ(Shown(name != nullptr ? std::wstring(name) : L""), Shown(Wide(control.name)));
+    SysFreeString(name);
+    VARIANT role{};
+    if (control.role != 0) {
+      EXPECT_EQ(accessible->get_accRole(self, &role), S_OK);
+      EXPECT_EQ(role.vt, VT_I4);
+      EXPECT_EQ(role.lVal, control.role);
+    }
+    accessible->Release();
+  }
+  CoUninitialize();
   e2e::PressKey(VK_ESCAPE);
   EXPECT_EQ(program_->Wait(), 0u);
 }
@@ -297,9 +390,8 @@ TEST_F(OnScreen, TheVerdictBoxStaysInFrontWhenTheWindowIsBroughtForward) {
     e2e::ClickAt(window_, 40, 100);  // on the disabled window
     SetForegroundWindow(window_);
     std::this_thread::sleep_for(300ms);
-    EXPECT_TRUE(e2e::WaitUntil(in_front, 3s))
-        << "in front: " << GetForegroundWindow() << ", the box " << box << ", the window "
-        << window_;
+    EXPECT_TRUE(e2e::WaitUntil(in_front, 3s)) << "in front: " << GetForegroundWindow()
+                                              << ", the box " << box << ", the window " << window_;
     EXPECT_FALSE(IsWindowEnabled(window_));
   }
   e2e::PressKey(VK_RETURN);
