@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/win32/dpi.h"
+
 namespace platform::win32 {
 
 Context& TheContext() {
@@ -47,6 +49,12 @@ Handle Context::OwningHandle(HWND hwnd) const {
   for (; hwnd != nullptr; hwnd = GetAncestor(hwnd, GA_PARENT))
     if (const Handle handle = HandleOf(hwnd)) return handle;
   return 0;
+}
+
+UINT Context::DpiOf(HWND hwnd) {
+  HWND root = hwnd != nullptr ? GetAncestor(hwnd, GA_ROOT) : nullptr;
+  if (Entry* entry = Find(HandleOf(root), Kind::kTopLevel)) return entry->dpi;
+  return root != nullptr ? WindowDpi(root) : SystemDpi();
 }
 
 std::vector<Handle> Context::Live() const {

@@ -30,6 +30,8 @@ struct Entry {
   SIZE reported_client{};
   bool reported_active = false;
   bool destroying = false;
+  // Top-level windows: the DPI the window and its controls are placed and painted in.
+  UINT dpi = 96;
 };
 
 class Context {
@@ -52,6 +54,8 @@ class Context {
   Handle HandleOf(HWND hwnd) const;
   // The handle of this window or of its nearest ancestor that is ours.
   Handle OwningHandle(HWND hwnd) const;
+  // The DPI of the top-level window that `hwnd` is in.
+  UINT DpiOf(HWND hwnd);
   // Every live handle, in creation order.
   std::vector<Handle> Live() const;
 

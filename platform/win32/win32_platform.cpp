@@ -2,6 +2,7 @@
 #include "platform/win32/win32_platform.h"
 
 #include "platform/win32/backend.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/icons.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/native.h"
@@ -62,9 +63,14 @@ void Win32Platform::ShutdownToolkit() {
   initialized_ = false;
 }
 
+// In pixels of a 96-DPI screen, as the program measures.
 Size Win32Platform::ScreenSize() {
-  return Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  const UINT dpi = SystemDpi();
+  return Size{Unscale(GetSystemMetrics(SM_CXSCREEN), dpi),
+              Unscale(GetSystemMetrics(SM_CYSCREEN), dpi)};
 }
+
+int Win32Platform::EdgeThickness() { return Unscale(GetSystemMetrics(SM_CYEDGE), SystemDpi()); }
 
 Color Win32Platform::SystemColor(SystemColorIndex index) {
   switch (index) {

@@ -1,8 +1,11 @@
 // Creating and destroying windows and controls, showing, stacking, geometry, activation and
 // focus.
+#include <algorithm>
+
 #include "platform/win32/backend.h"
 #include "platform/win32/button.h"
 #include "platform/win32/control.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/edit_box.h"
 #include "platform/win32/edit_text.h"
 #include "platform/win32/gbk_wide.h"
@@ -35,8 +38,38 @@ DWORD TopLevelExtendedStyle(const TopLevelStyle& style) {
   return bits;
 }
 
-RECT ToRect(const Rect& r) { return RECT{r.left, r.top, r.right(), r.bottom()}; }
-Rect FromRect(const RECT& r) { return Rect{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+DWORD StyleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)); }
+DWORD ExtendedStyleOf(HWND hwnd) {
+  return static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
+}
+
+// A top-level window's outer rectangle, as the program gives it (in pixels of a 96-DPI screen),
+// on a screen of `dpi`: the client area in proportion, and the frame the window system draws
+// around it at that DPI. Its place on the screen is in proportion too.
+RECT DeviceOuter(const Rect& outer, DWORD style, DWORD extended_style, UINT dpi) {
+  if (dpi == kBaseDpi) return RECT{outer.left, outer.top, outer.right(), outer.bottom()};
+  const RECT base = OuterAround(RECT{0, 0, 0, 0}, style, extended_style, kBaseDpi);
+  const int width = std::max<int>(0, outer.width - (base.right - base.left));
+  const int height = std::max<int>(0, outer.height - (base.bottom - base.top));
+  const RECT frame = OuterAround(RECT{0, 0, Scale(width, dpi), Scale(height, dpi)}, style,
+                                 extended_style, dpi);
+  const int left = Scale(outer.left, dpi);
+  const int top = Scale(outer.top, dpi);
+  return RECT{left, top, left + frame.right - frame.left, top + frame.bottom - frame.top};
+}
+
+// And back.
+Rect ProgramOuter(const RECT& outer, DWORD style, DWORD extended_style, UINT dpi) {
+  if (dpi == kBaseDpi)
+    return Rect{outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
+  const RECT frame = OuterAround(RECT{0, 0, 0, 0}, style, extended_style, dpi);
+  const RECT base = OuterAround(RECT{0, 0, 0, 0}, style, extended_style, kBaseDpi);
+  const int width = std::max<int>(0, outer.right - outer.left - (frame.right - frame.left));
+  const int height = std::max<int>(0, outer.bottom - outer.top - (frame.bottom - frame.top));
+  return Rect{Unscale(outer.left, dpi), Unscale(outer.top, dpi),
+              Unscale(width, dpi) + base.right - base.left,
+              Unscale(height, dpi) + base.bottom - base.top};
+}
 
 }  // namespace
 
@@ -46,11 +79,26 @@ Handle Win32Platform::CreateTopLevel(const TopLevelStyle& style, const Rect& out
   if (owner != nullptr) owner = GetAncestor(owner, GA_ROOT);
   const Handle handle = context_.Reserve();
   const std::wstring title = GbkToWide(style.title);
-  HWND hwnd = CreateWindowExW(TopLevelExtendedStyle(style), kTopLevelClass, title.c_str(),
-                              TopLevelWindowStyle(style), outer.left, outer.top, outer.width,
-                              outer.height, owner, nullptr, context_.instance,
+  const DWORD bits = TopLevelWindowStyle(style);
+  const DWORD extended = TopLevelExtendedStyle(style);
+  // Placed at the screen's DPI; where the window system puts it on a screen of another one, it
+  // is placed again before anyone hears of it.
+  UINT dpi = SystemDpi();
+  RECT place = DeviceOuter(outer, bits, extended, dpi);
+  HWND hwnd = CreateWindowExW(extended, kTopLevelClass, title.c_str(), bits, place.left, place.top,
+                              place.right - place.left, place.bottom - place.top, owner, nullptr,
+                              context_.instance,
                               reinterpret_cast<void*>(static_cast<UINT_PTR>(handle)));
   if (hwnd == nullptr) return 0;
+  if (Entry* entry = context_.Find(handle)) {
+    if (const UINT own = WindowDpi(hwnd); own != dpi) {
+      dpi = own;
+      place = DeviceOuter(outer, bits, extended, dpi);
+      SetWindowPos(hwnd, nullptr, place.left, place.top, place.right - place.left,
+                   place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    entry->dpi = dpi;
+  }
   NoteCreated(hwnd);
   return handle;
 }
@@ -60,7 +108,7 @@ Handle Win32Platform::CreateControl(const ControlStyle& style, Handle parent, in
   HWND parent_window = Find(parent);
   if (parent_window == nullptr) return 0;
   const Handle handle = context_.Reserve();
-  const RECT place = ToRect(rect);
+  const RECT place = ScaleRect(rect, context_.DpiOf(parent_window));
   HWND hwnd = nullptr;
   switch (style.kind) {
     case ControlKind::kEditBox:
@@ -177,18 +225,24 @@ void Win32Platform::Activate(Handle window) {
 Rect Win32Platform::GetGeometry(Handle handle) {
   HWND hwnd = Find(handle);
   if (hwnd == nullptr) return Rect{};
+  const UINT dpi = context_.DpiOf(hwnd);
   if (IsTopLevel(handle)) {
     RECT outer{};
     GetWindowRect(hwnd, &outer);
-    return FromRect(outer);
+    return ProgramOuter(outer, StyleOf(hwnd), ExtendedStyleOf(hwnd), dpi);
   }
-  return FromRect(RectInParent(hwnd));
+  return UnscaleRect(RectInParent(hwnd), dpi);
 }
 
 void Win32Platform::SetGeometry(Handle handle, const Rect& rect) {
-  if (HWND hwnd = Find(handle))
-    SetWindowPos(hwnd, nullptr, rect.left, rect.top, rect.width, rect.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+  HWND hwnd = Find(handle);
+  if (hwnd == nullptr) return;
+  const UINT dpi = context_.DpiOf(hwnd);
+  const RECT place = IsTopLevel(handle)
+                         ? DeviceOuter(rect, StyleOf(hwnd), ExtendedStyleOf(hwnd), dpi)
+                         : ScaleRect(rect, dpi);
+  SetWindowPos(hwnd, nullptr, place.left, place.top, place.right - place.left,
+               place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 Size Win32Platform::ClientSize(Handle window) {
@@ -196,7 +250,8 @@ Size Win32Platform::ClientSize(Handle window) {
   if (hwnd == nullptr) return Size{};
   RECT client{};
   GetClientRect(hwnd, &client);
-  return Size{client.right, client.bottom};
+  const UINT dpi = context_.DpiOf(hwnd);
+  return Size{Unscale(client.right, dpi), Unscale(client.bottom, dpi)};
 }
 
 void Win32Platform::SetFocus(Handle control) {

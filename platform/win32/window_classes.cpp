@@ -6,6 +6,7 @@
 #include "platform/win32/context.h"
 #include "platform/win32/edit_box.h"
 #include "platform/win32/painter.h"
+#include "platform/win32/rescale.h"
 
 namespace platform::win32 {
 namespace {
@@ -140,6 +141,9 @@ LRESULT CALLBACK TopLevelProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
       break;
     case kRaiseModalPopup:
       RaiseModalPopup(hwnd);
+      return 0;
+    case WM_DPICHANGED:
+      ChangeDpi(context, hwnd, LOWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
       return 0;
     case WM_MOVE:
     case WM_SIZE:
