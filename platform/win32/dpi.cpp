@@ -48,8 +48,8 @@ RECT ScaleRect(const Rect& rect, UINT dpi) {
 }
 
 Rect UnscaleRect(const RECT& rect, UINT dpi) {
-  return Rect{Unscale(rect.left, dpi), Unscale(rect.top, dpi),
-              Unscale(rect.right - rect.left, dpi), Unscale(rect.bottom - rect.top, dpi)};
+  return Rect{Unscale(rect.left, dpi), Unscale(rect.top, dpi), Unscale(rect.right - rect.left, dpi),
+              Unscale(rect.bottom - rect.top, dpi)};
 }
 
 Rect CoveringRect(const RECT& rect, UINT dpi) {
@@ -84,10 +84,11 @@ RECT OuterAround(const RECT& client, DWORD style, DWORD extended_style, UINT dpi
   RECT frame{0, 0, 0, 0};
   AdjustWindowRectEx(&frame, style, FALSE, extended_style);
   const UINT system = SystemDpi();
-  return RECT{client.left + MulDiv(frame.left, static_cast<int>(dpi), static_cast<int>(system)),
-              client.top + MulDiv(frame.top, static_cast<int>(dpi), static_cast<int>(system)),
-              client.right + MulDiv(frame.right, static_cast<int>(dpi), static_cast<int>(system)),
-              client.bottom + MulDiv(frame.bottom, static_cast<int>(dpi), static_cast<int>(system))};
+  return RECT{
+      client.left + MulDiv(frame.left, static_cast<int>(dpi), static_cast<int>(system)),
+      client.top + MulDiv(frame.top, static_cast<int>(dpi), static_cast<int>(system)),
+      client.right + MulDiv(frame.right, static_cast<int>(dpi), static_cast<int>(system)),
+      client.bottom + MulDiv(frame.bottom, static_cast<int>(dpi), static_cast<int>(system))};
 }
 
 }  // namespace platform::win32

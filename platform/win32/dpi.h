@@ -12,9 +12,7 @@ inline constexpr UINT kBaseDpi = 96;
 // A length in the program's pixels on a screen of `dpi`, rounded to the nearest (halves away
 // from zero); and back. For DPIs of 96 and above, Unscale(Scale(v)) is v.
 inline int Scale(int value, UINT dpi) { return MulDiv(value, static_cast<int>(dpi), kBaseDpi); }
-inline int Unscale(int value, UINT dpi) {
-  return MulDiv(value, kBaseDpi, static_cast<int>(dpi));
-}
+inline int Unscale(int value, UINT dpi) { return MulDiv(value, kBaseDpi, static_cast<int>(dpi)); }
 RECT ScaleRect(const Rect& rect, UINT dpi);
 Rect UnscaleRect(const RECT& rect, UINT dpi);
 // The smallest rectangle in the program's pixels that covers `rect`.

@@ -56,8 +56,8 @@ void Fonts::ChooseDefaultFace() {
 }
 
 HFONT Fonts::Get(const Font& font, UINT dpi) {
-  const Key key{dpi,           font.is_default, font.height,     font.weight,
-                font.italic,   font.underline,  font.strike_out, font.face};
+  const Key key{dpi,         font.is_default, font.height,     font.weight,
+                font.italic, font.underline,  font.strike_out, font.face};
   auto found = fonts_.find(key);
   if (found != fonts_.end()) return found->second;
 

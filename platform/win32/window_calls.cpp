@@ -51,8 +51,8 @@ RECT DeviceOuter(const Rect& outer, DWORD style, DWORD extended_style, UINT dpi)
   const RECT base = OuterAround(RECT{0, 0, 0, 0}, style, extended_style, kBaseDpi);
   const int width = std::max<int>(0, outer.width - (base.right - base.left));
   const int height = std::max<int>(0, outer.height - (base.bottom - base.top));
-  const RECT frame = OuterAround(RECT{0, 0, Scale(width, dpi), Scale(height, dpi)}, style,
-                                 extended_style, dpi);
+  const RECT frame =
+      OuterAround(RECT{0, 0, Scale(width, dpi), Scale(height, dpi)}, style, extended_style, dpi);
   const int left = Scale(outer.left, dpi);
   const int top = Scale(outer.top, dpi);
   return RECT{left, top, left + frame.right - frame.left, top + frame.bottom - frame.top};
@@ -85,10 +85,10 @@ Handle Win32Platform::CreateTopLevel(const TopLevelStyle& style, const Rect& out
   // is placed again before anyone hears of it.
   UINT dpi = SystemDpi();
   RECT place = DeviceOuter(outer, bits, extended, dpi);
-  HWND hwnd = CreateWindowExW(extended, kTopLevelClass, title.c_str(), bits, place.left, place.top,
-                              place.right - place.left, place.bottom - place.top, owner, nullptr,
-                              context_.instance,
-                              reinterpret_cast<void*>(static_cast<UINT_PTR>(handle)));
+  HWND hwnd =
+      CreateWindowExW(extended, kTopLevelClass, title.c_str(), bits, place.left, place.top,
+                      place.right - place.left, place.bottom - place.top, owner, nullptr,
+                      context_.instance, reinterpret_cast<void*>(static_cast<UINT_PTR>(handle)));
   if (hwnd == nullptr) return 0;
   if (Entry* entry = context_.Find(handle)) {
     if (const UINT own = WindowDpi(hwnd); own != dpi) {
