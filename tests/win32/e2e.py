@@ -12,7 +12,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import harness  # noqa: E402  (the Picture of the Linux end-to-end tests)
 
-REFERENCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "reference", "main_window.png")
+# The reference of the screen's DPI: main_window.png at 96, main_window_144.png at 144.
+REFERENCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "reference",
+                         os.environ.get("BMI_REFERENCE", "main_window.png"))
 ALLOWED = 20  # points that may differ, as in the Linux end-to-end tests
 
 

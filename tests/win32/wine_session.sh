@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The Wine session the Windows tests run in: a private prefix inside the build tree, one
 # wineserver kept alive for all the tests, and an Xvfb on a display it picks itself.
-#   wine_session.sh start SESSION_DIR KEEPER.exe   makes the prefix (once), starts server, display
-#                                                  and the desktop keeper
+#   wine_session.sh start SESSION_DIR KEEPER.exe [DPI]
+#                                                  makes the prefix (once), starts server, display
+#                                                  and the desktop keeper; the screen has DPI dots
+#                                                  per inch (96 when not given)
 #   wine_session.sh stop SESSION_DIR               ends the wineserver (and every Wine process)
 #                                                  and Xvfb
 set -euo pipefail
@@ -50,6 +52,12 @@ case $command in
       # Wine draws the windows' frames itself, as Windows does: there is no window manager.
       timeout 60 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f 3>&-
     fi
+    # The screen's DPI, where Wine looks for it: the user's setting, then the configuration's.
+    # Each Wine program reads it as it starts.
+    dpi=${4:-96}
+    for key in 'HKCU\Control Panel\Desktop' 'HKCC\Software\Fonts'; do
+      timeout 60 "$wine" reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f 3>&-
+    done
     "$wine" "$3" 3>&- &
     # The first Wine program of a session also starts Wine's own services and its desktop, and
     # they inherit that program's output. They must come from the keeper, whose output is the

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -67,12 +68,13 @@ class OnScreen : public testing::Test {
     ASSERT_TRUE(program_->started()) << Env("BMI_WIN32_PROGRAM");
     window_ = e2e::WaitForWindow(program_->id(), L"BmiWindow");
     ASSERT_NE(window_, nullptr) << "no window";
+    dpi_ = e2e::DpiOf(window_);
     for (HWND child : e2e::ChildrenOf(window_)) {
       const RECT place = e2e::PlaceOf(child);
-      if (e2e::ClassOf(child) == L"Edit" && place.left == 88) {
-        if (place.top == 56) height_ = child;
-        if (place.top == 96) weight_ = child;
-        if (place.top == 136) index_ = child;
+      if (e2e::ClassOf(child) == L"Edit" && place.left == Scaled(88)) {
+        if (place.top == Scaled(56)) height_ = child;
+        if (place.top == Scaled(96)) weight_ = child;
+        if (place.top == Scaled(136)) index_ = child;
       }
       if (e2e::ClassOf(child) == L"Button") button_ = child;
     }
@@ -108,7 +110,11 @@ class OnScreen : public testing::Test {
     EXPECT_EQ(Shown(e2e::TextOf(box)), Shown(expected));
   }
 
+  // A length of the window's description on the screen.
+  int Scaled(int length) const { return e2e::Scaled(length, dpi_); }
+
   std::unique_ptr<e2e::Process> program_;
+  UINT dpi_ = 96;
   HWND window_ = nullptr;
   HWND height_ = nullptr;
   HWND weight_ = nullptr;
@@ -144,10 +150,22 @@ TEST_F(OnScreen, TheWindowOpensCentredAtItsSizeWithItsControls) {
   GetWindowRect(window_, &outer);
   const int width = GetSystemMetrics(SM_CXSCREEN);
   const int height = GetSystemMetrics(SM_CYSCREEN);
-  EXPECT_EQ(outer.right - outer.left, 338);
-  EXPECT_EQ(outer.bottom - outer.top, 237);
-  EXPECT_EQ(outer.left, (width - 338) / 2);
-  EXPECT_EQ(outer.top, (height - 237) / 2);
+  // At 96 DPI the stored outer size; at any other, the client area of 96 DPI in proportion, in
+  // the window system's frame of that DPI.
+  const SIZE frame = e2e::OuterSizeAround(window_, SIZE{0, 0}, 96);
+  const SIZE client{Scaled(338 - frame.cx), Scaled(237 - frame.cy)};
+  const SIZE outer_size = e2e::OuterSizeAround(window_, client, dpi_);
+  RECT inside{};
+  GetClientRect(window_, &inside);
+  std::printf("at %u DPI: outer %ldx%ld, client area %ldx%ld\n", dpi_, outer.right - outer.left,
+              outer.bottom - outer.top, inside.right, inside.bottom);
+  EXPECT_EQ(inside.right, client.cx);
+  EXPECT_EQ(inside.bottom, client.cy);
+  EXPECT_EQ(outer.right - outer.left, dpi_ == 96 ? 338 : outer_size.cx);
+  EXPECT_EQ(outer.bottom - outer.top, dpi_ == 96 ? 237 : outer_size.cy);
+  // Centred in the program's pixels (the screen's size at 96 DPI), and placed in proportion.
+  EXPECT_EQ(outer.left, Scaled((MulDiv(width, 96, static_cast<int>(dpi_)) - 338) / 2));
+  EXPECT_EQ(outer.top, Scaled((MulDiv(height, 96, static_cast<int>(dpi_)) - 237) / 2));
   EXPECT_EQ(Shown(e2e::TextOf(window_)), Shown(L""));
 
   // A fixed frame with a title bar, the system menu and a minimise box, and no maximise box.
@@ -192,10 +210,10 @@ TEST_F(OnScreen, TheWindowOpensCentredAtItsSizeWithItsControls) {
 
   EXPECT_EQ(Shown(e2e::TextOf(button_)), Shown(L"\x8BA1\x7B97"));  // 计算
   const RECT button = e2e::PlaceOf(button_);
-  EXPECT_EQ(button.left, 248);
-  EXPECT_EQ(button.top, 16);
-  EXPECT_EQ(button.right - button.left, 64);
-  EXPECT_EQ(button.bottom - button.top, 32);
+  EXPECT_EQ(button.left, Scaled(248));
+  EXPECT_EQ(button.top, Scaled(16));
+  EXPECT_EQ(button.right - button.left, Scaled(64));
+  EXPECT_EQ(button.bottom - button.top, Scaled(32));
   EXPECT_TRUE(IsWindowEnabled(height_));
   EXPECT_TRUE(IsWindowEnabled(weight_));
   EXPECT_FALSE(IsWindowEnabled(index_));
@@ -213,27 +231,28 @@ TEST_F(OnScreen, TheWindowOpensCentredAtItsSizeWithItsControls) {
 }
 
 // What a screen reader on Windows finds: the controls in the window's z-order as the window
-// describes them, line by line, each box directly below the label that names it, and the names
-// and roles that Active Accessibility gives them from that.
+// describes them, line by line, each box directly below the label that names it, at their places
+// (at the window's DPI), and the names and roles that Active Accessibility gives them from that.
 TEST_F(OnScreen, ScreenReadersFindTheControlsInReadingOrderAndTheBoxesNamedByTheirLabels) {
   struct Expected {
     const wchar_t* kind;
-    int left, top;
+    RECT place;        // left, top, width and height, as the description has them
     std::string text;  // a label's or the button's, UTF-8
   };
   const Expected order[] = {
-      {L"Static", 8, 16, "简单的BMI计算工具，免得每次打开网页"},
-      {L"Button", 248, 16, "计算"},
-      {L"Static", 16, 56, "我的身高："},
-      {L"Edit", 88, 56, ""},
-      {L"Static", 184, 56, "单位：米 （例：1.75）"},
-      {L"Static", 16, 96, "我的体重："},
-      {L"Edit", 88, 96, ""},
-      {L"Static", 184, 88, "单位：千克 （例：60）"},
-      {L"Static", 16, 136, "BMI 数据："},
-      {L"Edit", 88, 136, ""},
-      {L"Static", 184, 128, "标准：中国标准"},
-      {L"Static", 0, 168,
+      {L"Static", {8, 16, 224, 24}, "简单的BMI计算工具，免得每次打开网页"},
+      {L"Button", {248, 16, 64, 32}, "计算"},
+      {L"Static", {16, 56, 60, 32}, "我的身高："},
+      {L"Edit", {88, 56, 72, 25}, ""},
+      {L"Static", {184, 56, 128, 32}, "单位：米 （例：1.75）"},
+      {L"Static", {16, 96, 60, 32}, "我的体重："},
+      {L"Edit", {88, 96, 72, 25}, ""},
+      {L"Static", {184, 88, 128, 32}, "单位：千克 （例：60）"},
+      {L"Static", {16, 136, 60, 32}, "BMI 数据："},
+      {L"Edit", {88, 136, 72, 25}, ""},
+      {L"Static", {184, 128, 112, 32}, "标准：中国标准"},
+      {L"Static",
+       {0, 168, 344, 56},
        "偏瘦  <18.4            过重  24.0~27.9\r\n正常  18.5~23.9        肥胖  >=28.0\r\n"},
   };
   std::vector<HWND> stacked;
@@ -246,8 +265,11 @@ TEST_F(OnScreen, ScreenReadersFindTheControlsInReadingOrderAndTheBoxesNamedByThe
     SCOPED_TRACE("child " + std::to_string(i + 1) + " from the top");
     const RECT place = e2e::PlaceOf(stacked[i]);
     EXPECT_EQ(e2e::Utf8(e2e::ClassOf(stacked[i])), e2e::Utf8(order[i].kind));
-    EXPECT_EQ(place.left, order[i].left);
-    EXPECT_EQ(place.top, order[i].top);
+    // At the window's DPI, each in proportion.
+    EXPECT_EQ(place.left, Scaled(order[i].place.left));
+    EXPECT_EQ(place.top, Scaled(order[i].place.top));
+    EXPECT_EQ(place.right - place.left, Scaled(order[i].place.right));
+    EXPECT_EQ(place.bottom - place.top, Scaled(order[i].place.bottom));
     if (!order[i].text.empty()) {
       EXPECT_EQ(Shown(e2e::TextOf(stacked[i])), Shown(Wide(order[i].text)));
     }
