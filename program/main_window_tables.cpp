@@ -41,27 +41,22 @@ struct ControlRow {
   std::int32_t left, top, width, height;
   const char* text;  // a label's or button's caption; an edit box starts empty
   std::uint32_t flags;
-  std::int32_t tab_order;
 };
 
-// In description order, which is the z-order (first listed on top) and the order a screen reader
-// reads: line by line, each label directly before the box it names (Windows names a box after
-// the static text just above it in the z-order). They are created last to first. The tab orders
-// keep Tab going from the height to the weight to the button.
+// In description order: first listed is on top; they are created last to first.
 constexpr ControlRow kControls[] = {
-    {"标签1", kTypeLabel, 标签1, 8, 16, 224, 24, "简单的BMI计算工具，免得每次打开网页", kVisible,
-     0},
-    {"按钮1", kTypeButton, 按钮1, 248, 16, 64, 32, "计算", kVisible | kTabStop, 3},
-    {"标签2", kTypeLabel, 标签2, 16, 56, 60, 32, "我的身高：", kVisible, 0},
-    {"编辑框1", kTypeEditBox, 编辑框1, 88, 56, 72, 25, "", kVisible | kTabStop, 0},
-    {"标签5", kTypeLabel, 标签5, 184, 56, 128, 32, "单位：米 （例：1.75）", kVisible, 0},
-    {"标签3", kTypeLabel, 标签3, 16, 96, 60, 32, "我的体重：", kVisible, 0},
-    {"编辑框2", kTypeEditBox, 编辑框2, 88, 96, 72, 25, "", kVisible | kTabStop, 1},
-    {"标签6", kTypeLabel, 标签6, 184, 88, 128, 32, "单位：千克 （例：60）", kVisible, 0},
-    {"标签4", kTypeLabel, 标签4, 16, 136, 60, 32, "BMI 数据：", kVisible, 0},
-    {"编辑框3", kTypeEditBox, 编辑框3, 88, 136, 72, 25, "", kVisible | kDisabled | kTabStop, 2},
-    {"标签7", kTypeLabel, 标签7, 184, 128, 112, 32, "标准：中国标准", kVisible, 0},
-    {"标签8", kTypeLabel, 标签8, 0, 168, 344, 56, kCategoryTable, kVisible, 0},
+    {"按钮1", kTypeButton, 按钮1, 248, 16, 64, 32, "计算", kVisible | kTabStop},
+    {"标签8", kTypeLabel, 标签8, 0, 168, 344, 56, kCategoryTable, kVisible},
+    {"标签7", kTypeLabel, 标签7, 184, 128, 112, 32, "标准：中国标准", kVisible},
+    {"标签6", kTypeLabel, 标签6, 184, 88, 128, 32, "单位：千克 （例：60）", kVisible},
+    {"标签5", kTypeLabel, 标签5, 184, 56, 128, 32, "单位：米 （例：1.75）", kVisible},
+    {"编辑框3", kTypeEditBox, 编辑框3, 88, 136, 72, 25, "", kVisible | kDisabled | kTabStop},
+    {"编辑框2", kTypeEditBox, 编辑框2, 88, 96, 72, 25, "", kVisible | kTabStop},
+    {"编辑框1", kTypeEditBox, 编辑框1, 88, 56, 72, 25, "", kVisible | kTabStop},
+    {"标签4", kTypeLabel, 标签4, 16, 136, 60, 32, "BMI 数据：", kVisible},
+    {"标签3", kTypeLabel, 标签3, 16, 96, 60, 32, "我的体重：", kVisible},
+    {"标签2", kTypeLabel, 标签2, 16, 56, 60, 32, "我的身高：", kVisible},
+    {"标签1", kTypeLabel, 标签1, 8, 16, 224, 24, "简单的BMI计算工具，免得每次打开网页", kVisible},
 };
 
 std::string Gbk(std::string_view utf8) {
@@ -113,7 +108,7 @@ std::string ButtonRecord(const ControlRow& row) {
 }
 
 // Every unit: no link, no comment, inside the window, no children, the standard pointer, no
-// tag, tab order 0 (the controls' rows give theirs).
+// tag, tab order 0.
 UnitRecord Unit(std::uint32_t id, std::uint32_t type, std::string name, std::int32_t left,
                 std::int32_t top, std::int32_t width, std::int32_t height, std::uint32_t flags) {
   UnitRecord unit;
@@ -143,7 +138,6 @@ window::WindowDescription MainWindowDescription() {
   for (const ControlRow& row : kControls) {
     UnitRecord unit =
         Unit(row.id, row.type, Gbk(row.name), row.left, row.top, row.width, row.height, row.flags);
-    unit.tab_order = row.tab_order;
     switch (row.type) {
       case kTypeButton:
         unit.bindings = {{0, kCalculateOffset}};

@@ -19,10 +19,10 @@ using testing_support::Log;
 using testing_support::TestHooks;
 
 // The twelve controls in description order.
-constexpr std::uint32_t kControls[] = {program::标签1,   program::按钮1, program::标签2,
-                                       program::编辑框1, program::标签5, program::标签3,
-                                       program::编辑框2, program::标签6, program::标签4,
-                                       program::编辑框3, program::标签7, program::标签8};
+constexpr std::uint32_t kControls[] = {program::按钮1,   program::标签8,   program::标签7,
+                                       program::标签6,   program::标签5,   program::编辑框3,
+                                       program::编辑框2, program::编辑框1, program::标签4,
+                                       program::标签3,   program::标签2,   program::标签1};
 
 class WindowLoad : public testing_support::SimTest {
  protected:
@@ -44,19 +44,19 @@ TEST_F(WindowLoad, ControlsAreCreatedHiddenInReverseOrderWithChildIdentifiersInS
   ASSERT_EQ(Run(), 0);
   const std::vector<std::string> created = TraceMatching("create-control");
   ASSERT_EQ(created.size(), 12u);
-  // Last unit first: 标签8 gets 100, 标签1 210.
-  const char* expected[] = {"Label parent=#2 id=100 0,168,344x56",
-                            "Label parent=#2 id=110 184,128,112x32",
-                            "EditBox parent=#2 id=120 88,136,72x25 disabled tab-stop",
+  // Last unit first: 标签1 gets 100, 按钮1 210.
+  const char* expected[] = {"Label parent=#2 id=100 8,16,224x24",
+                            "Label parent=#2 id=110 16,56,60x32",
+                            "Label parent=#2 id=120 16,96,60x32",
                             "Label parent=#2 id=130 16,136,60x32",
-                            "Label parent=#2 id=140 184,88,128x32",
+                            "EditBox parent=#2 id=140 88,56,72x25 tab-stop",
                             "EditBox parent=#2 id=150 88,96,72x25 tab-stop",
-                            "Label parent=#2 id=160 16,96,60x32",
+                            "EditBox parent=#2 id=160 88,136,72x25 disabled tab-stop",
                             "Label parent=#2 id=170 184,56,128x32",
-                            "EditBox parent=#2 id=180 88,56,72x25 tab-stop",
-                            "Label parent=#2 id=190 16,56,60x32",
-                            "Button parent=#2 id=200 248,16,64x32 tab-stop",
-                            "Label parent=#2 id=210 8,16,224x24"};
+                            "Label parent=#2 id=180 184,88,128x32",
+                            "Label parent=#2 id=190 184,128,112x32",
+                            "Label parent=#2 id=200 0,168,344x56",
+                            "Button parent=#2 id=210 248,16,64x32 tab-stop"};
   for (std::size_t i = 0; i < 12; ++i)
     EXPECT_NE(created[i].find(expected[i]), std::string::npos) << created[i];
 }
@@ -91,7 +91,7 @@ TEST_F(WindowLoad, StackingFollowsTheDescriptionAndEveryControlIsShownWithoutAct
     sim().Queue(Input::Key(platform::key::kEscape));
   });
   ASSERT_EQ(Run(), 0);
-  EXPECT_EQ(stacking, expected);  // 标签1 on top, each label directly above its box
+  EXPECT_EQ(stacking, expected);  // 按钮1 on top
   EXPECT_EQ(TraceMatching("show #", " show-no-activate").size(), 12u);
   EXPECT_EQ(Traced("show #2 show"), 1);
 }

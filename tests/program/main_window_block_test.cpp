@@ -48,18 +48,18 @@ TEST(MainWindowBlock, LaysOutTheTablesAndUnitsAsStored) {
   // clang-format off
   const std::uint32_t entries[] = {
       kEntryFixed + 8,                              // the window: one binding, empty record
-      kEntryFixed + 5 + kLabelRecord + 35,          // 标签1
       kEntryFixed + 5 + 8 + kButtonRecord,          // 按钮1
-      kEntryFixed + 5 + kLabelRecord + 10,          // 标签2
-      kEntryFixed + 7 + kEditBoxRecord,             // 编辑框1
-      kEntryFixed + 5 + kLabelRecord + 21,          // 标签5
-      kEntryFixed + 5 + kLabelRecord + 10,          // 标签3
-      kEntryFixed + 7 + kEditBoxRecord,             // 编辑框2
-      kEntryFixed + 5 + kLabelRecord + 21,          // 标签6
-      kEntryFixed + 5 + kLabelRecord + 10,          // 标签4
-      kEntryFixed + 7 + kEditBoxRecord,             // 编辑框3
-      kEntryFixed + 5 + kLabelRecord + 14,          // 标签7
       kEntryFixed + 5 + kLabelRecord + 60 + 77,     // 标签8: font and text
+      kEntryFixed + 5 + kLabelRecord + 14,          // 标签7
+      kEntryFixed + 5 + kLabelRecord + 21,          // 标签6
+      kEntryFixed + 5 + kLabelRecord + 21,          // 标签5
+      kEntryFixed + 7 + kEditBoxRecord,             // 编辑框3
+      kEntryFixed + 7 + kEditBoxRecord,             // 编辑框2
+      kEntryFixed + 7 + kEditBoxRecord,             // 编辑框1
+      kEntryFixed + 5 + kLabelRecord + 10,          // 标签4
+      kEntryFixed + 5 + kLabelRecord + 10,          // 标签3
+      kEntryFixed + 5 + kLabelRecord + 10,          // 标签2
+      kEntryFixed + 5 + kLabelRecord + 35,          // 标签1
   };
   // clang-format on
   const std::uint32_t area = std::accumulate(std::begin(entries), std::end(entries), 0u);
@@ -70,8 +70,8 @@ TEST(MainWindowBlock, LaysOutTheTablesAndUnitsAsStored) {
       8, 0x52010001, 0,  // window table: byte length, identifier, slot
       0, 0, 0, 0,        // two words, two empty texts
       13, area,          // unit count, unit area length
-      0x06010000, 0x16010003, 0x1601001B, 0x16010004, 0x16010008, 0x1601000B, 0x16010005,
-      0x16010009, 0x1601000C, 0x16010007, 0x1601000A, 0x1601000D, 0x16010013,
+      0x06010000, 0x1601001B, 0x16010013, 0x1601000D, 0x1601000C, 0x1601000B, 0x1601000A,
+      0x16010009, 0x16010008, 0x16010007, 0x16010005, 0x16010004, 0x16010003,
   };
   // clang-format on
   std::uint32_t offset = 0;

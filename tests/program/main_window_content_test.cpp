@@ -25,26 +25,25 @@ struct UnitRow {
   std::string_view name;
   std::int32_t left, top, width, height;
   std::uint32_t flags;  // 1 visible, 2 disabled, 4 tab stop
-  std::int32_t tab_order;
   std::vector<EventBinding> bindings;
 };
 
 const std::vector<UnitRow>& Units() {
   // clang-format off
   static const std::vector<UnitRow> rows = {
-      {0x06010000, 0x00010001, "", 50, 50, 338, 237, 1, 0, {{0, 0}}},
-      {0x16010003, 0x0001000A, "\xB1\xEA\xC7\xA9" "1", 8, 16, 224, 24, 1, 0, {}},         // 标签1
-      {0x1601001B, 0x0001000B, "\xB0\xB4\xC5\xA5" "1", 248, 16, 64, 32, 5, 3, {{0, 15}}},  // 按钮1
-      {0x16010004, 0x0001000A, "\xB1\xEA\xC7\xA9" "2", 16, 56, 60, 32, 1, 0, {}},         // 标签2
-      {0x16010008, 0x00010005, "\xB1\xE0\xBC\xAD\xBF\xF2" "1", 88, 56, 72, 25, 5, 0, {}},   // 编辑框1
-      {0x1601000B, 0x0001000A, "\xB1\xEA\xC7\xA9" "5", 184, 56, 128, 32, 1, 0, {}},       // 标签5
-      {0x16010005, 0x0001000A, "\xB1\xEA\xC7\xA9" "3", 16, 96, 60, 32, 1, 0, {}},         // 标签3
-      {0x16010009, 0x00010005, "\xB1\xE0\xBC\xAD\xBF\xF2" "2", 88, 96, 72, 25, 5, 1, {}},   // 编辑框2
-      {0x1601000C, 0x0001000A, "\xB1\xEA\xC7\xA9" "6", 184, 88, 128, 32, 1, 0, {}},       // 标签6
-      {0x16010007, 0x0001000A, "\xB1\xEA\xC7\xA9" "4", 16, 136, 60, 32, 1, 0, {}},        // 标签4
-      {0x1601000A, 0x00010005, "\xB1\xE0\xBC\xAD\xBF\xF2" "3", 88, 136, 72, 25, 7, 2, {}},  // 编辑框3
-      {0x1601000D, 0x0001000A, "\xB1\xEA\xC7\xA9" "7", 184, 128, 112, 32, 1, 0, {}},      // 标签7
-      {0x16010013, 0x0001000A, "\xB1\xEA\xC7\xA9" "8", 0, 168, 344, 56, 1, 0, {}},        // 标签8
+      {0x06010000, 0x00010001, "", 50, 50, 338, 237, 1, {{0, 0}}},
+      {0x1601001B, 0x0001000B, "\xB0\xB4\xC5\xA5" "1", 248, 16, 64, 32, 5, {{0, 15}}},  // 按钮1
+      {0x16010013, 0x0001000A, "\xB1\xEA\xC7\xA9" "8", 0, 168, 344, 56, 1, {}},        // 标签8
+      {0x1601000D, 0x0001000A, "\xB1\xEA\xC7\xA9" "7", 184, 128, 112, 32, 1, {}},      // 标签7
+      {0x1601000C, 0x0001000A, "\xB1\xEA\xC7\xA9" "6", 184, 88, 128, 32, 1, {}},       // 标签6
+      {0x1601000B, 0x0001000A, "\xB1\xEA\xC7\xA9" "5", 184, 56, 128, 32, 1, {}},       // 标签5
+      {0x1601000A, 0x00010005, "\xB1\xE0\xBC\xAD\xBF\xF2" "3", 88, 136, 72, 25, 7, {}},  // 编辑框3
+      {0x16010009, 0x00010005, "\xB1\xE0\xBC\xAD\xBF\xF2" "2", 88, 96, 72, 25, 5, {}},   // 编辑框2
+      {0x16010008, 0x00010005, "\xB1\xE0\xBC\xAD\xBF\xF2" "1", 88, 56, 72, 25, 5, {}},   // 编辑框1
+      {0x16010007, 0x0001000A, "\xB1\xEA\xC7\xA9" "4", 16, 136, 60, 32, 1, {}},        // 标签4
+      {0x16010005, 0x0001000A, "\xB1\xEA\xC7\xA9" "3", 16, 96, 60, 32, 1, {}},         // 标签3
+      {0x16010004, 0x0001000A, "\xB1\xEA\xC7\xA9" "2", 16, 56, 60, 32, 1, {}},         // 标签2
+      {0x16010003, 0x0001000A, "\xB1\xEA\xC7\xA9" "1", 8, 16, 224, 24, 1, {}},         // 标签1
   };
   // clang-format on
   return rows;
@@ -93,7 +92,7 @@ TEST(MainWindowContent, EveryUnitHasTheValuesOfTheTables) {
     EXPECT_EQ(unit.mouse_pointer, std::string(4, '\0'));
     EXPECT_EQ(unit.tag, "");
     EXPECT_EQ(unit.flags, row.flags);
-    EXPECT_EQ(unit.tab_order, row.tab_order);
+    EXPECT_EQ(unit.tab_order, 0);
     EXPECT_EQ(unit.bindings, row.bindings);
   }
 }
