@@ -25,6 +25,11 @@ void Context::Unbind(Handle handle) {
   auto found = entries_.find(handle);
   if (found == entries_.end()) return;
   if (found->second.back_brush != nullptr) DeleteObject(found->second.back_brush);
+  if (const Handle parent = found->second.stacked_in; parent != 0) {
+    if (auto stack = stacking_.find(parent); stack != stacking_.end())
+      std::erase(stack->second, handle);
+  }
+  stacking_.erase(handle);
   entries_.erase(found);
 }
 

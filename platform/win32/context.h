@@ -32,6 +32,8 @@ struct Entry {
   bool destroying = false;
   // Top-level windows: the DPI the window and its controls are placed and painted in.
   UINT dpi = 96;
+  // Controls: the parent in whose stacking the control is.
+  Handle stacked_in = 0;
 };
 
 class Context {
@@ -62,8 +64,13 @@ class Context {
   // The listener, when notifications are on and `handle` is alive.
   Listener* To(Handle handle);
 
+  // The frame's stacking of a parent's controls, the topmost first. The window system's z-order
+  // is made from it (reading_order.h).
+  std::vector<Handle>& Stacking(Handle parent) { return stacking_[parent]; }
+
  private:
   std::unordered_map<Handle, Entry> entries_;
+  std::unordered_map<Handle, std::vector<Handle>> stacking_;
   Handle next_ = 0x100;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/win32/edit_text.h"
 #include "platform/win32/gbk_wide.h"
 #include "platform/win32/label.h"
+#include "platform/win32/reading_order.h"
 #include "platform/win32/window_classes.h"
 
 namespace platform::win32 {
@@ -71,6 +72,47 @@ Rect ProgramOuter(const RECT& outer, DWORD style, DWORD extended_style, UINT dpi
               Unscale(height, dpi) + base.bottom - base.top};
 }
 
+// The window system's z-order of a parent's controls, from the frame's stacking; only the
+// controls out of place move.
+void Restack(Context& context, Handle parent) {
+  HWND parent_window = nullptr;
+  if (Entry* entry = context.Find(parent)) parent_window = entry->hwnd;
+  if (parent_window == nullptr) return;
+  std::vector<HWND> windows;
+  std::vector<Stacked> stacked;
+  for (Handle handle : context.Stacking(parent)) {
+    const Entry* entry = context.Find(handle);
+    if (entry == nullptr) continue;
+    windows.push_back(entry->hwnd);
+    stacked.push_back(
+        {RectInParent(entry->hwnd), entry->kind == Kind::kLabel, entry->kind == Kind::kEditBox});
+  }
+  HWND after = HWND_TOP;
+  for (std::size_t i : ReadingOrder(stacked)) {
+    HWND hwnd = windows[i];
+    HWND now =
+        after == HWND_TOP ? GetWindow(parent_window, GW_CHILD) : GetWindow(after, GW_HWNDNEXT);
+    if (now != hwnd)
+      SetWindowPos(hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = hwnd;
+  }
+}
+
+// Takes a control out of its parent's stacking, and puts it back directly behind `above` (on
+// top when `above` is not in the stacking).
+void Stack(Context& context, Handle control, Handle parent, Handle above) {
+  Entry* entry = context.Find(control);
+  if (entry == nullptr) return;
+  if (entry->stacked_in != 0) std::erase(context.Stacking(entry->stacked_in), control);
+  std::vector<Handle>& stacking = context.Stacking(parent);
+  auto at = std::find(stacking.begin(), stacking.end(), above);
+  stacking.insert(at == stacking.end() ? stacking.begin() : at + 1, control);
+  const Handle old = entry->stacked_in;
+  entry->stacked_in = parent;
+  if (old != 0 && old != parent) Restack(context, old);
+  Restack(context, parent);
+}
+
 }  // namespace
 
 Handle Win32Platform::CreateTopLevel(const TopLevelStyle& style, const Rect& outer) {
@@ -123,7 +165,7 @@ Handle Win32Platform::CreateControl(const ControlStyle& style, Handle parent, in
   }
   if (hwnd == nullptr) return 0;
   // A new control starts on top of its siblings.
-  SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  Stack(context_, handle, parent, 0);
   return handle;
 }
 
@@ -202,17 +244,16 @@ void Win32Platform::SetParent(Handle control, Handle parent) {
   ::SetParent(entry->hwnd, parent_window);
   SetWindowPos(entry->hwnd, HWND_TOP, place.left, place.top, place.right - place.left,
                place.bottom - place.top, SWP_NOACTIVATE);
+  Stack(context_, control, parent, 0);
 }
 
 void Win32Platform::PlaceBehind(Handle control, Handle above) {
   Entry* entry = context_.Find(control);
   if (entry == nullptr || entry->kind == Kind::kTopLevel || entry->kind == Kind::kOwner) return;
-  HWND above_window = Find(above);
-  HWND after = HWND_TOP;
-  if (above_window != nullptr && above_window != entry->hwnd &&
-      GetParent(above_window) == GetParent(entry->hwnd))
-    after = above_window;
-  SetWindowPos(entry->hwnd, after, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+  const Entry* sibling = context_.Find(above);
+  const bool beside =
+      sibling != nullptr && above != control && sibling->stacked_in == entry->stacked_in;
+  Stack(context_, control, entry->stacked_in, beside ? above : 0);
 }
 
 void Win32Platform::Activate(Handle window) {
@@ -243,6 +284,9 @@ void Win32Platform::SetGeometry(Handle handle, const Rect& rect) {
                          : ScaleRect(rect, dpi);
   SetWindowPos(hwnd, nullptr, place.left, place.top, place.right - place.left,
                place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  // Lines and overlaps may have changed.
+  if (const Entry* entry = context_.Find(handle); entry != nullptr && entry->stacked_in != 0)
+    Restack(context_, entry->stacked_in);
 }
 
 Size Win32Platform::ClientSize(Handle window) {

@@ -230,9 +230,10 @@ TEST_F(OnScreen, TheWindowOpensCentredAtItsSizeWithItsControls) {
   EXPECT_EQ(program_->Wait(), 0u);
 }
 
-// What a screen reader on Windows finds: the controls in the window's z-order as the window
-// describes them, line by line, each box directly below the label that names it, at their places
-// (at the window's DPI), and the names and roles that Active Accessibility gives them from that.
+// What a screen reader on Windows finds: the controls in the window's z-order line by line, each
+// box directly below the label that names it (the window's description stacks them otherwise, but
+// none of them overlap), at their places (at the window's DPI), and the names and roles that
+// Active Accessibility gives them from that.
 TEST_F(OnScreen, ScreenReadersFindTheControlsInReadingOrderAndTheBoxesNamedByTheirLabels) {
   struct Expected {
     const wchar_t* kind;
