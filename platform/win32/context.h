@@ -67,6 +67,8 @@ class Context {
   // The frame's stacking of a parent's controls, the topmost first. The window system's z-order
   // is made from it (reading_order.h).
   std::vector<Handle>& Stacking(Handle parent) { return stacking_[parent]; }
+  // The parents whose controls wait for their z-order until their window is shown.
+  std::vector<Handle> restack;
 
  private:
   std::unordered_map<Handle, Entry> entries_;

@@ -98,6 +98,34 @@ void Restack(Context& context, Handle parent) {
   }
 }
 
+// Now, where the parent is on screen; else once its window is shown (a window being loaded has its
+// controls stacked over and over, and each look at the window system's z-order costs).
+void RestackSoon(Context& context, Handle parent) {
+  const Entry* entry = context.Find(parent);
+  if (entry == nullptr) return;
+  if (IsWindowVisible(GetAncestor(entry->hwnd, GA_ROOT))) {
+    Restack(context, parent);
+  } else if (std::find(context.restack.begin(), context.restack.end(), parent) ==
+             context.restack.end()) {
+    context.restack.push_back(parent);
+  }
+}
+
+// Before a window is shown: the controls it holds that wait for their z-order.
+void RestackWithin(Context& context, HWND window) {
+  std::vector<Handle> waiting;
+  std::swap(waiting, context.restack);
+  for (Handle parent : waiting) {
+    const Entry* entry = context.Find(parent);
+    if (entry == nullptr) continue;
+    if (GetAncestor(entry->hwnd, GA_ROOT) == window) {
+      Restack(context, parent);
+    } else {
+      context.restack.push_back(parent);
+    }
+  }
+}
+
 // Takes a control out of its parent's stacking, and puts it back directly behind `above` (on
 // top when `above` is not in the stacking).
 void Stack(Context& context, Handle control, Handle parent, Handle above) {
@@ -109,8 +137,8 @@ void Stack(Context& context, Handle control, Handle parent, Handle above) {
   stacking.insert(at == stacking.end() ? stacking.begin() : at + 1, control);
   const Handle old = entry->stacked_in;
   entry->stacked_in = parent;
-  if (old != 0 && old != parent) Restack(context, old);
-  Restack(context, parent);
+  if (old != 0 && old != parent) RestackSoon(context, old);
+  RestackSoon(context, parent);
 }
 
 }  // namespace
@@ -188,6 +216,7 @@ void Win32Platform::Show(Handle handle, ShowCommand command) {
     ShowWindow(entry->hwnd, command == ShowCommand::kHide ? SW_HIDE : SW_SHOWNA);
     return;
   }
+  if (command != ShowCommand::kHide) RestackWithin(context_, entry->hwnd);
   int how = SW_SHOW;
   switch (command) {
     case ShowCommand::kHide:
@@ -286,7 +315,7 @@ void Win32Platform::SetGeometry(Handle handle, const Rect& rect) {
                place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
   // Lines and overlaps may have changed.
   if (const Entry* entry = context_.Find(handle); entry != nullptr && entry->stacked_in != 0)
-    Restack(context_, entry->stacked_in);
+    RestackSoon(context_, entry->stacked_in);
 }
 
 Size Win32Platform::ClientSize(Handle window) {
