@@ -3,6 +3,8 @@
 // device context's LOGPIXELSY is the DPI of older systems.
 #include "platform/win32/dpi.h"
 
+#include <algorithm>
+
 namespace platform::win32 {
 namespace {
 
@@ -89,6 +91,30 @@ RECT OuterAround(const RECT& client, DWORD style, DWORD extended_style, UINT dpi
       client.top + MulDiv(frame.top, static_cast<int>(dpi), static_cast<int>(system)),
       client.right + MulDiv(frame.right, static_cast<int>(dpi), static_cast<int>(system)),
       client.bottom + MulDiv(frame.bottom, static_cast<int>(dpi), static_cast<int>(system))};
+}
+
+RECT DeviceOuter(const Rect& outer, DWORD style, DWORD extended_style, UINT dpi) {
+  if (dpi == kBaseDpi) return RECT{outer.left, outer.top, outer.right(), outer.bottom()};
+  const RECT base = OuterAround(RECT{0, 0, 0, 0}, style, extended_style, kBaseDpi);
+  const int width = std::max<int>(0, outer.width - (base.right - base.left));
+  const int height = std::max<int>(0, outer.height - (base.bottom - base.top));
+  const RECT frame =
+      OuterAround(RECT{0, 0, Scale(width, dpi), Scale(height, dpi)}, style, extended_style, dpi);
+  const int left = Scale(outer.left, dpi);
+  const int top = Scale(outer.top, dpi);
+  return RECT{left, top, left + frame.right - frame.left, top + frame.bottom - frame.top};
+}
+
+Rect ProgramOuter(const RECT& outer, DWORD style, DWORD extended_style, UINT dpi) {
+  if (dpi == kBaseDpi)
+    return Rect{outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
+  const RECT frame = OuterAround(RECT{0, 0, 0, 0}, style, extended_style, dpi);
+  const RECT base = OuterAround(RECT{0, 0, 0, 0}, style, extended_style, kBaseDpi);
+  const int width = std::max<int>(0, outer.right - outer.left - (frame.right - frame.left));
+  const int height = std::max<int>(0, outer.bottom - outer.top - (frame.bottom - frame.top));
+  return Rect{Unscale(outer.left, dpi), Unscale(outer.top, dpi),
+              Unscale(width, dpi) + base.right - base.left,
+              Unscale(height, dpi) + base.bottom - base.top};
 }
 
 }  // namespace platform::win32

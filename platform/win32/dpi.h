@@ -25,4 +25,10 @@ UINT WindowDpi(HWND hwnd);
 // The outer rectangle of a window of this style and DPI around a client area.
 RECT OuterAround(const RECT& client, DWORD style, DWORD extended_style, UINT dpi);
 
+// A top-level window's outer rectangle, as the program gives it (in pixels of a 96-DPI screen),
+// on a screen of `dpi`: the client area in proportion, and the frame the window system draws
+// around it at that DPI. Its place on the screen is in proportion too. And back.
+RECT DeviceOuter(const Rect& outer, DWORD style, DWORD extended_style, UINT dpi);
+Rect ProgramOuter(const RECT& outer, DWORD style, DWORD extended_style, UINT dpi);
+
 }  // namespace platform::win32

@@ -1,7 +1,5 @@
 // Creating and destroying windows and controls, showing, stacking, geometry, activation and
 // focus.
-#include <algorithm>
-
 #include "platform/win32/backend.h"
 #include "platform/win32/button.h"
 #include "platform/win32/control.h"
@@ -10,7 +8,7 @@
 #include "platform/win32/edit_text.h"
 #include "platform/win32/gbk_wide.h"
 #include "platform/win32/label.h"
-#include "platform/win32/reading_order.h"
+#include "platform/win32/stacking.h"
 #include "platform/win32/window_classes.h"
 
 namespace platform::win32 {
@@ -42,103 +40,6 @@ DWORD TopLevelExtendedStyle(const TopLevelStyle& style) {
 DWORD StyleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)); }
 DWORD ExtendedStyleOf(HWND hwnd) {
   return static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
-}
-
-// A top-level window's outer rectangle, as the program gives it (in pixels of a 96-DPI screen),
-// on a screen of `dpi`: the client area in proportion, and the frame the window system draws
-// around it at that DPI. Its place on the screen is in proportion too.
-RECT DeviceOuter(const Rect& outer, DWORD style, DWORD extended_style, UINT dpi) {
-  if (dpi == kBaseDpi) return RECT{outer.left, outer.top, outer.right(), outer.bottom()};
-  const RECT base = OuterAround(RECT{0, 0, 0, 0}, style, extended_style, kBaseDpi);
-  const int width = std::max<int>(0, outer.width - (base.right - base.left));
-  const int height = std::max<int>(0, outer.height - (base.bottom - base.top));
-  const RECT frame =
-      OuterAround(RECT{0, 0, Scale(width, dpi), Scale(height, dpi)}, style, extended_style, dpi);
-  const int left = Scale(outer.left, dpi);
-  const int top = Scale(outer.top, dpi);
-  return RECT{left, top, left + frame.right - frame.left, top + frame.bottom - frame.top};
-}
-
-// And back.
-Rect ProgramOuter(const RECT& outer, DWORD style, DWORD extended_style, UINT dpi) {
-  if (dpi == kBaseDpi)
-    return Rect{outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
-  const RECT frame = OuterAround(RECT{0, 0, 0, 0}, style, extended_style, dpi);
-  const RECT base = OuterAround(RECT{0, 0, 0, 0}, style, extended_style, kBaseDpi);
-  const int width = std::max<int>(0, outer.right - outer.left - (frame.right - frame.left));
-  const int height = std::max<int>(0, outer.bottom - outer.top - (frame.bottom - frame.top));
-  return Rect{Unscale(outer.left, dpi), Unscale(outer.top, dpi),
-              Unscale(width, dpi) + base.right - base.left,
-              Unscale(height, dpi) + base.bottom - base.top};
-}
-
-// The window system's z-order of a parent's controls, from the frame's stacking; only the
-// controls out of place move.
-void Restack(Context& context, Handle parent) {
-  HWND parent_window = nullptr;
-  if (Entry* entry = context.Find(parent)) parent_window = entry->hwnd;
-  if (parent_window == nullptr) return;
-  std::vector<HWND> windows;
-  std::vector<Stacked> stacked;
-  for (Handle handle : context.Stacking(parent)) {
-    const Entry* entry = context.Find(handle);
-    if (entry == nullptr) continue;
-    windows.push_back(entry->hwnd);
-    stacked.push_back(
-        {RectInParent(entry->hwnd), entry->kind == Kind::kLabel, entry->kind == Kind::kEditBox});
-  }
-  HWND after = HWND_TOP;
-  for (std::size_t i : ReadingOrder(stacked)) {
-    HWND hwnd = windows[i];
-    HWND now =
-        after == HWND_TOP ? GetWindow(parent_window, GW_CHILD) : GetWindow(after, GW_HWNDNEXT);
-    if (now != hwnd)
-      SetWindowPos(hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    after = hwnd;
-  }
-}
-
-// Now, where the parent is on screen; else once its window is shown (a window being loaded has its
-// controls stacked over and over, and each look at the window system's z-order costs).
-void RestackSoon(Context& context, Handle parent) {
-  const Entry* entry = context.Find(parent);
-  if (entry == nullptr) return;
-  if (IsWindowVisible(GetAncestor(entry->hwnd, GA_ROOT))) {
-    Restack(context, parent);
-  } else if (std::find(context.restack.begin(), context.restack.end(), parent) ==
-             context.restack.end()) {
-    context.restack.push_back(parent);
-  }
-}
-
-// Before a window is shown: the controls it holds that wait for their z-order.
-void RestackWithin(Context& context, HWND window) {
-  std::vector<Handle> waiting;
-  std::swap(waiting, context.restack);
-  for (Handle parent : waiting) {
-    const Entry* entry = context.Find(parent);
-    if (entry == nullptr) continue;
-    if (GetAncestor(entry->hwnd, GA_ROOT) == window) {
-      Restack(context, parent);
-    } else {
-      context.restack.push_back(parent);
-    }
-  }
-}
-
-// Takes a control out of its parent's stacking, and puts it back directly behind `above` (on
-// top when `above` is not in the stacking).
-void Stack(Context& context, Handle control, Handle parent, Handle above) {
-  Entry* entry = context.Find(control);
-  if (entry == nullptr) return;
-  if (entry->stacked_in != 0) std::erase(context.Stacking(entry->stacked_in), control);
-  std::vector<Handle>& stacking = context.Stacking(parent);
-  auto at = std::find(stacking.begin(), stacking.end(), above);
-  stacking.insert(at == stacking.end() ? stacking.begin() : at + 1, control);
-  const Handle old = entry->stacked_in;
-  entry->stacked_in = parent;
-  if (old != 0 && old != parent) RestackSoon(context, old);
-  RestackSoon(context, parent);
 }
 
 }  // namespace
