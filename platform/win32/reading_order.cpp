@@ -1,12 +1,13 @@
 // Lines: the controls sorted by their tops, a control in the line of the first one whose height
 // takes in its middle; each line from left to right. Then each box's label is put directly before
 // the box, and the order is mended wherever it would put one of two overlapping controls above
-// the other against the frame's stacking (the earliest control in reading order whose overlapping
-// controls above it in the frame's stacking are all placed comes next).
+// the other against the frame's stacking.
 #include "platform/win32/reading_order.h"
 
 #include <algorithm>
 #include <numeric>
+#include <set>
+#include <utility>
 
 namespace platform::win32 {
 namespace {
@@ -71,20 +72,30 @@ std::vector<std::size_t> ReadingOrder(const std::vector<Stacked>& stacked) {
     order.erase(std::find(order.begin(), order.end(), label));
     order.insert(std::find(order.begin(), order.end(), box), label);
   }
-  // The frame's stacking where controls overlap: a control waits for the overlapping ones above.
+  // The frame's stacking where controls overlap: a control waits for the overlapping ones above
+  // it; of those that wait for none, the first in reading order comes next.
+  const std::size_t n = stacked.size();
+  std::vector<std::size_t> rank(n);
+  for (std::size_t i = 0; i < n; ++i) rank[order[i]] = i;
+  std::vector<std::vector<std::size_t>> below(n);
+  std::vector<std::size_t> waits(n, 0);
+  for (std::size_t above = 0; above < n; ++above)
+    for (std::size_t under = above + 1; under < n; ++under)
+      if (Overlap(stacked[above].place, stacked[under].place)) {
+        below[above].push_back(under);
+        ++waits[under];
+      }
+  std::set<std::pair<std::size_t, std::size_t>> ready;  // (rank, index)
+  for (std::size_t i = 0; i < n; ++i)
+    if (waits[i] == 0) ready.emplace(rank[i], i);
   std::vector<std::size_t> result;
-  std::vector<bool> placed(stacked.size(), false);
-  while (result.size() < stacked.size()) {
-    for (std::size_t candidate : order) {
-      if (placed[candidate]) continue;
-      bool free = true;
-      for (std::size_t above = 0; above < candidate && free; ++above)
-        free = placed[above] || !Overlap(stacked[above].place, stacked[candidate].place);
-      if (!free) continue;
-      placed[candidate] = true;
-      result.push_back(candidate);
-      break;
-    }
+  result.reserve(n);
+  while (!ready.empty()) {
+    const std::size_t next = ready.begin()->second;
+    ready.erase(ready.begin());
+    result.push_back(next);
+    for (std::size_t under : below[next])
+      if (--waits[under] == 0) ready.emplace(rank[under], under);
   }
   return result;
 }
