@@ -80,7 +80,7 @@ class Win32Platform : public Platform {
   Size ScreenSize() override;
   Color SystemColor(SystemColorIndex index) override;
   int CharacterHeight(const Font& font) override { return context_.fonts.CharacterHeight(font); }
-  int EdgeThickness() override { return GetSystemMetrics(SM_CYEDGE); }
+  int EdgeThickness() override;
 
   // --- Message box and run loop ---
   int ShowMessageBox(Handle owner, const char* text, const char* caption,

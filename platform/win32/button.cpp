@@ -68,7 +68,9 @@ void ApplyButtonStyle(Context& context, Entry& entry) {
     SendMessageW(entry.hwnd, BM_SETSTYLE, wanted & BS_TYPEMASK, TRUE);
   }
   SendMessageW(entry.hwnd, WM_SETFONT,
-               reinterpret_cast<WPARAM>(context.fonts.Get(entry.style.button.font)), TRUE);
+               reinterpret_cast<WPARAM>(
+                   context.fonts.Get(entry.style.button.font, context.DpiOf(entry.hwnd))),
+               TRUE);
   EnableWindow(entry.hwnd, !entry.style.disabled);
   InvalidateRect(entry.hwnd, nullptr, TRUE);
 }

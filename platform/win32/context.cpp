@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/win32/dpi.h"
+
 namespace platform::win32 {
 
 Context& TheContext() {
@@ -23,6 +25,11 @@ void Context::Unbind(Handle handle) {
   auto found = entries_.find(handle);
   if (found == entries_.end()) return;
   if (found->second.back_brush != nullptr) DeleteObject(found->second.back_brush);
+  if (const Handle parent = found->second.stacked_in; parent != 0) {
+    if (auto stack = stacking_.find(parent); stack != stacking_.end())
+      std::erase(stack->second, handle);
+  }
+  stacking_.erase(handle);
   entries_.erase(found);
 }
 
@@ -47,6 +54,12 @@ Handle Context::OwningHandle(HWND hwnd) const {
   for (; hwnd != nullptr; hwnd = GetAncestor(hwnd, GA_PARENT))
     if (const Handle handle = HandleOf(hwnd)) return handle;
   return 0;
+}
+
+UINT Context::DpiOf(HWND hwnd) {
+  HWND root = hwnd != nullptr ? GetAncestor(hwnd, GA_ROOT) : nullptr;
+  if (Entry* entry = Find(HandleOf(root), Kind::kTopLevel)) return entry->dpi;
+  return root != nullptr ? WindowDpi(root) : SystemDpi();
 }
 
 std::vector<Handle> Context::Live() const {

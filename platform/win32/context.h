@@ -30,6 +30,10 @@ struct Entry {
   SIZE reported_client{};
   bool reported_active = false;
   bool destroying = false;
+  // Top-level windows: the DPI the window and its controls are placed and painted in.
+  UINT dpi = 96;
+  // Controls: the parent in whose stacking the control is.
+  Handle stacked_in = 0;
 };
 
 class Context {
@@ -52,14 +56,23 @@ class Context {
   Handle HandleOf(HWND hwnd) const;
   // The handle of this window or of its nearest ancestor that is ours.
   Handle OwningHandle(HWND hwnd) const;
+  // The DPI of the top-level window that `hwnd` is in.
+  UINT DpiOf(HWND hwnd);
   // Every live handle, in creation order.
   std::vector<Handle> Live() const;
 
   // The listener, when notifications are on and `handle` is alive.
   Listener* To(Handle handle);
 
+  // The frame's stacking of a parent's controls, the topmost first. The window system's z-order
+  // is made from it (reading_order.h).
+  std::vector<Handle>& Stacking(Handle parent) { return stacking_[parent]; }
+  // The parents whose controls wait for their z-order until their window is shown.
+  std::vector<Handle> restack;
+
  private:
   std::unordered_map<Handle, Entry> entries_;
+  std::unordered_map<Handle, std::vector<Handle>> stacking_;
   Handle next_ = 0x100;
 };
 

@@ -228,7 +228,8 @@ void ApplyEditStyle(Context& context, Entry& entry) {
   guard.multi_line = edit.multi_line;
   guard.read_only = edit.read_only;
   guard.case_conversion = edit.case_conversion;
-  SendMessageW(entry.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(context.fonts.Get(edit.font)),
+  SendMessageW(entry.hwnd, WM_SETFONT,
+               reinterpret_cast<WPARAM>(context.fonts.Get(edit.font, context.DpiOf(entry.hwnd))),
                FALSE);
   if (!edit.multi_line) {
     std::wstring shown = GbkToWide(std::string_view(&edit.password_char, 1));

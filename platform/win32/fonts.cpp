@@ -55,9 +55,9 @@ void Fonts::ChooseDefaultFace() {
   ReleaseDC(nullptr, dc);
 }
 
-HFONT Fonts::Get(const Font& font) {
-  const Key key{font.is_default, font.height,     font.weight, font.italic,
-                font.underline,  font.strike_out, font.face};
+HFONT Fonts::Get(const Font& font, UINT dpi) {
+  const Key key{dpi,         font.is_default, font.height,     font.weight,
+                font.italic, font.underline,  font.strike_out, font.face};
   auto found = fonts_.find(key);
   if (found != fonts_.end()) return found->second;
 
@@ -69,11 +69,12 @@ HFONT Fonts::Get(const Font& font) {
   logical.lfPitchAndFamily = DEFAULT_PITCH;
   std::wstring face = default_face_;
   if (font.is_default) {
-    logical.lfHeight = -kDefaultPixelSize;
+    logical.lfHeight = -MulDiv(kDefaultPixelSize, static_cast<int>(dpi), 96);
     logical.lfWeight = FW_NORMAL;
     logical.lfQuality = DEFAULT_QUALITY;
   } else {
-    logical.lfHeight = font.height != 0 ? font.height : -kDefaultPixelSize;
+    logical.lfHeight =
+        MulDiv(font.height != 0 ? font.height : -kDefaultPixelSize, static_cast<int>(dpi), 96);
     logical.lfWeight = std::clamp(font.weight, 0, 1000);
     logical.lfItalic = font.italic;
     logical.lfUnderline = font.underline;

@@ -24,13 +24,14 @@ class Fonts {
   void ChooseDefaultFace();
   const std::wstring& DefaultFace() const { return default_face_; }
 
-  HFONT Get(const Font& font);
-  // Height in pixels of one full-width character.
+  // The font at a DPI: its pixel heights are those of a 96-DPI screen.
+  HFONT Get(const Font& font, UINT dpi = 96);
+  // Height in pixels (of a 96-DPI screen) of one full-width character.
   int CharacterHeight(const Font& font);
   void Clear();
 
  private:
-  using Key = std::tuple<bool, int, int, bool, bool, bool, std::string>;
+  using Key = std::tuple<UINT, bool, int, int, bool, bool, bool, std::string>;
   std::map<Key, HFONT> fonts_;
   std::wstring default_face_;
 };

@@ -1,4 +1,5 @@
-// OLE on the thread that runs the program, for as long as the backend is set up.
+// OLE on the thread that runs the program, from the first wait of its run loop until the backend
+// goes down.
 #pragma once
 
 namespace platform::win32 {

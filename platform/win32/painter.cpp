@@ -3,12 +3,11 @@
 #include "platform/win32/painter.h"
 
 #include "platform/win32/context.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/gbk_wide.h"
 
 namespace platform::win32 {
 namespace {
-
-RECT ToRect(const Rect& r) { return RECT{r.left, r.top, r.right(), r.bottom()}; }
 
 UINT FormatFlags(const TextFormat& format) {
   UINT flags = DT_NOCLIP | DT_NOPREFIX;
@@ -41,18 +40,26 @@ UINT FormatFlags(const TextFormat& format) {
 
 }  // namespace
 
-GdiPainter::GdiPainter(HDC dc, Fonts& fonts) : dc_(dc), fonts_(fonts), saved_(SaveDC(dc)) {
+GdiPainter::GdiPainter(HDC dc, Fonts& fonts, UINT dpi)
+    : dc_(dc), fonts_(fonts), dpi_(dpi), saved_(SaveDC(dc)) {
   SetBkMode(dc_, TRANSPARENT);
 }
 
 GdiPainter::~GdiPainter() { RestoreDC(dc_, saved_); }
 
+// Each edge on its own, so that areas that meet at 96 DPI meet at every DPI.
+RECT GdiPainter::Device(const Rect& rect) const {
+  return RECT{Scale(rect.left, dpi_), Scale(rect.top, dpi_), Scale(rect.right(), dpi_),
+              Scale(rect.bottom(), dpi_)};
+}
+
 void GdiPainter::Clip(const Rect& rect) {
-  IntersectClipRect(dc_, rect.left, rect.top, rect.right(), rect.bottom());
+  const RECT r = Device(rect);
+  IntersectClipRect(dc_, r.left, r.top, r.right, r.bottom);
 }
 
 void GdiPainter::Fill(const Rect& rect, Color color) {
-  const RECT r = ToRect(rect);
+  const RECT r = Device(rect);
   SetDCBrushColor(dc_, color);
   FillRect(dc_, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
@@ -61,8 +68,8 @@ void GdiPainter::DrawText(const Rect& rect, std::string_view text, const Font& f
                           const TextFormat& format) {
   drawn_ = std::string(text);
   const std::wstring shown = GbkToWide(text);
-  RECT r = ToRect(rect);
-  SelectObject(dc_, fonts_.Get(font));
+  RECT r = Device(rect);
+  SelectObject(dc_, fonts_.Get(font, dpi_));
   SetTextColor(dc_, color);
   DrawTextW(dc_, shown.c_str(), static_cast<int>(shown.size()), &r, FormatFlags(format));
 }
@@ -72,10 +79,10 @@ void PaintWindow(HWND hwnd) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd, &paint);
   const Handle handle = context.HandleOf(hwnd);
-  const Rect dirty{paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
-                   paint.rcPaint.bottom - paint.rcPaint.top};
+  const UINT dpi = context.DpiOf(hwnd);
+  const Rect dirty = CoveringRect(paint.rcPaint, dpi);
   if (Listener* listener = context.To(handle)) {
-    GdiPainter painter(dc, context.fonts);
+    GdiPainter painter(dc, context.fonts, dpi);
     listener->Paint(handle, painter, dirty);
     Entry* label = context.Find(handle, Kind::kLabel);
     if (label != nullptr && label->label_text != painter.drawn()) {

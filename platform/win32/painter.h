@@ -11,7 +11,8 @@ namespace platform::win32 {
 
 class GdiPainter : public Painter {
  public:
-  GdiPainter(HDC dc, Fonts& fonts);
+  // The listener paints in pixels of a 96-DPI screen; the painter draws them at `dpi`.
+  GdiPainter(HDC dc, Fonts& fonts, UINT dpi = 96);
   ~GdiPainter() override;
   GdiPainter(const GdiPainter&) = delete;
   GdiPainter& operator=(const GdiPainter&) = delete;
@@ -25,8 +26,11 @@ class GdiPainter : public Painter {
   const std::string& drawn() const { return drawn_; }
 
  private:
+  RECT Device(const Rect& rect) const;
+
   HDC dc_;
   Fonts& fonts_;
+  UINT dpi_;
   int saved_;
   std::string drawn_;
 };

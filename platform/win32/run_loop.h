@@ -2,6 +2,8 @@
 // then TranslateMessage and DispatchMessageW; idle work runs while the queue is empty.
 #pragma once
 
+#include <functional>
+
 #include "platform/platform.h"
 #include "platform/win32/context.h"
 #include "platform/win32/windows_api.h"
@@ -12,7 +14,8 @@ namespace platform::win32 {
 // the keypad's digits, "-", "." and "/" become the main keyboard's.
 KeyPress TranslateKey(WPARAM virtual_key);
 
-// Runs until WM_QUIT and returns its code.
-int RunMessageLoop(Context& context, LoopClient& client);
+// Runs until WM_QUIT and returns its code. `settled` runs once, the first time the queue is empty
+// (the window painted, nothing waiting), before any idle work.
+int RunMessageLoop(Context& context, LoopClient& client, std::function<void()> settled = {});
 
 }  // namespace platform::win32

@@ -2,6 +2,7 @@
 #include "platform/win32/win32_platform.h"
 
 #include "platform/win32/backend.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/icons.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/native.h"
@@ -35,7 +36,6 @@ Win32Platform::~Win32Platform() {
 bool Win32Platform::InitializeToolkit() {
   if (initialized_) return false;
   if (!RegisterWindowClasses(context_.instance)) return false;
-  ole_.Start();
   context_.fonts.ChooseDefaultFace();
   initialized_ = true;
   return true;
@@ -63,9 +63,14 @@ void Win32Platform::ShutdownToolkit() {
   initialized_ = false;
 }
 
+// In pixels of a 96-DPI screen, as the program measures.
 Size Win32Platform::ScreenSize() {
-  return Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  const UINT dpi = SystemDpi();
+  return Size{Unscale(GetSystemMetrics(SM_CXSCREEN), dpi),
+              Unscale(GetSystemMetrics(SM_CYSCREEN), dpi)};
 }
+
+int Win32Platform::EdgeThickness() { return Unscale(GetSystemMetrics(SM_CYEDGE), SystemDpi()); }
 
 Color Win32Platform::SystemColor(SystemColorIndex index) {
   switch (index) {
@@ -117,7 +122,9 @@ int Win32Platform::ShowMessageBox(Handle owner, const char* text, const char* ca
 
 int Win32Platform::RunLoop(LoopClient& client) {
   if (!initialized_) return 0;
-  return RunMessageLoop(context_, client);
+  // OLE for the rest of the run, once the window is on screen: nothing before the first paint
+  // needs it, and its set-up is a fair part of the start.
+  return RunMessageLoop(context_, client, [this] { ole_.Start(); });
 }
 
 Handle Win32Platform::CreateOwnerWindow() {

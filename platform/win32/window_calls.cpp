@@ -3,9 +3,12 @@
 #include "platform/win32/backend.h"
 #include "platform/win32/button.h"
 #include "platform/win32/control.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/edit_box.h"
 #include "platform/win32/edit_text.h"
 #include "platform/win32/gbk_wide.h"
+#include "platform/win32/label.h"
+#include "platform/win32/stacking.h"
 #include "platform/win32/window_classes.h"
 
 namespace platform::win32 {
@@ -34,8 +37,10 @@ DWORD TopLevelExtendedStyle(const TopLevelStyle& style) {
   return bits;
 }
 
-RECT ToRect(const Rect& r) { return RECT{r.left, r.top, r.right(), r.bottom()}; }
-Rect FromRect(const RECT& r) { return Rect{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+DWORD StyleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)); }
+DWORD ExtendedStyleOf(HWND hwnd) {
+  return static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
+}
 
 }  // namespace
 
@@ -45,11 +50,26 @@ Handle Win32Platform::CreateTopLevel(const TopLevelStyle& style, const Rect& out
   if (owner != nullptr) owner = GetAncestor(owner, GA_ROOT);
   const Handle handle = context_.Reserve();
   const std::wstring title = GbkToWide(style.title);
-  HWND hwnd = CreateWindowExW(TopLevelExtendedStyle(style), kTopLevelClass, title.c_str(),
-                              TopLevelWindowStyle(style), outer.left, outer.top, outer.width,
-                              outer.height, owner, nullptr, context_.instance,
-                              reinterpret_cast<void*>(static_cast<UINT_PTR>(handle)));
+  const DWORD bits = TopLevelWindowStyle(style);
+  const DWORD extended = TopLevelExtendedStyle(style);
+  // Placed at the screen's DPI; where the window system puts it on a screen of another one, it
+  // is placed again before anyone hears of it.
+  UINT dpi = SystemDpi();
+  RECT place = DeviceOuter(outer, bits, extended, dpi);
+  HWND hwnd =
+      CreateWindowExW(extended, kTopLevelClass, title.c_str(), bits, place.left, place.top,
+                      place.right - place.left, place.bottom - place.top, owner, nullptr,
+                      context_.instance, reinterpret_cast<void*>(static_cast<UINT_PTR>(handle)));
   if (hwnd == nullptr) return 0;
+  if (Entry* entry = context_.Find(handle)) {
+    if (const UINT own = WindowDpi(hwnd); own != dpi) {
+      dpi = own;
+      place = DeviceOuter(outer, bits, extended, dpi);
+      SetWindowPos(hwnd, nullptr, place.left, place.top, place.right - place.left,
+                   place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    entry->dpi = dpi;
+  }
   NoteCreated(hwnd);
   return handle;
 }
@@ -59,7 +79,7 @@ Handle Win32Platform::CreateControl(const ControlStyle& style, Handle parent, in
   HWND parent_window = Find(parent);
   if (parent_window == nullptr) return 0;
   const Handle handle = context_.Reserve();
-  const RECT place = ToRect(rect);
+  const RECT place = ScaleRect(rect, context_.DpiOf(parent_window));
   HWND hwnd = nullptr;
   switch (style.kind) {
     case ControlKind::kEditBox:
@@ -68,20 +88,13 @@ Handle Win32Platform::CreateControl(const ControlStyle& style, Handle parent, in
     case ControlKind::kButton:
       hwnd = CreateButton(context_, handle, style, parent_window, child_id, place);
       break;
-    case ControlKind::kLabel: {
-      DWORD bits = WS_CHILD | WS_CLIPSIBLINGS;
-      if (style.disabled) bits |= WS_DISABLED;
-      hwnd = CreateWindowExW(
-          0, kLabelClass, L"", bits, place.left, place.top, rect.width, rect.height, parent_window,
-          reinterpret_cast<HMENU>(static_cast<INT_PTR>(child_id)), context_.instance,
-          reinterpret_cast<void*>(static_cast<UINT_PTR>(handle)));
-      if (hwnd != nullptr) context_.Find(handle)->style = style;
+    case ControlKind::kLabel:
+      hwnd = CreateLabel(context_, handle, style, parent_window, child_id, place);
       break;
-    }
   }
   if (hwnd == nullptr) return 0;
   // A new control starts on top of its siblings.
-  SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  Stack(context_, handle, parent, 0);
   return handle;
 }
 
@@ -104,6 +117,7 @@ void Win32Platform::Show(Handle handle, ShowCommand command) {
     ShowWindow(entry->hwnd, command == ShowCommand::kHide ? SW_HIDE : SW_SHOWNA);
     return;
   }
+  if (command != ShowCommand::kHide) RestackWithin(context_, entry->hwnd);
   int how = SW_SHOW;
   switch (command) {
     case ShowCommand::kHide:
@@ -160,17 +174,16 @@ void Win32Platform::SetParent(Handle control, Handle parent) {
   ::SetParent(entry->hwnd, parent_window);
   SetWindowPos(entry->hwnd, HWND_TOP, place.left, place.top, place.right - place.left,
                place.bottom - place.top, SWP_NOACTIVATE);
+  Stack(context_, control, parent, 0);
 }
 
 void Win32Platform::PlaceBehind(Handle control, Handle above) {
   Entry* entry = context_.Find(control);
   if (entry == nullptr || entry->kind == Kind::kTopLevel || entry->kind == Kind::kOwner) return;
-  HWND above_window = Find(above);
-  HWND after = HWND_TOP;
-  if (above_window != nullptr && above_window != entry->hwnd &&
-      GetParent(above_window) == GetParent(entry->hwnd))
-    after = above_window;
-  SetWindowPos(entry->hwnd, after, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+  const Entry* sibling = context_.Find(above);
+  const bool beside =
+      sibling != nullptr && above != control && sibling->stacked_in == entry->stacked_in;
+  Stack(context_, control, entry->stacked_in, beside ? above : 0);
 }
 
 void Win32Platform::Activate(Handle window) {
@@ -183,18 +196,27 @@ void Win32Platform::Activate(Handle window) {
 Rect Win32Platform::GetGeometry(Handle handle) {
   HWND hwnd = Find(handle);
   if (hwnd == nullptr) return Rect{};
+  const UINT dpi = context_.DpiOf(hwnd);
   if (IsTopLevel(handle)) {
     RECT outer{};
     GetWindowRect(hwnd, &outer);
-    return FromRect(outer);
+    return ProgramOuter(outer, StyleOf(hwnd), ExtendedStyleOf(hwnd), dpi);
   }
-  return FromRect(RectInParent(hwnd));
+  return UnscaleRect(RectInParent(hwnd), dpi);
 }
 
 void Win32Platform::SetGeometry(Handle handle, const Rect& rect) {
-  if (HWND hwnd = Find(handle))
-    SetWindowPos(hwnd, nullptr, rect.left, rect.top, rect.width, rect.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+  HWND hwnd = Find(handle);
+  if (hwnd == nullptr) return;
+  const UINT dpi = context_.DpiOf(hwnd);
+  const RECT place = IsTopLevel(handle)
+                         ? DeviceOuter(rect, StyleOf(hwnd), ExtendedStyleOf(hwnd), dpi)
+                         : ScaleRect(rect, dpi);
+  SetWindowPos(hwnd, nullptr, place.left, place.top, place.right - place.left,
+               place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  // Lines and overlaps may have changed.
+  if (const Entry* entry = context_.Find(handle); entry != nullptr && entry->stacked_in != 0)
+    RestackSoon(context_, entry->stacked_in);
 }
 
 Size Win32Platform::ClientSize(Handle window) {
@@ -202,7 +224,8 @@ Size Win32Platform::ClientSize(Handle window) {
   if (hwnd == nullptr) return Size{};
   RECT client{};
   GetClientRect(hwnd, &client);
-  return Size{client.right, client.bottom};
+  const UINT dpi = context_.DpiOf(hwnd);
+  return Size{Unscale(client.right, dpi), Unscale(client.bottom, dpi)};
 }
 
 void Win32Platform::SetFocus(Handle control) {

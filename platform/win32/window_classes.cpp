@@ -1,4 +1,4 @@
-// Window procedures of the top-level windows, the labels and the hidden owner window. Each window
+// Window procedures of the top-level windows and the hidden owner window. Each window
 // learns its handle from CreateWindowExW's parameter at WM_NCCREATE and is forgotten at
 // WM_NCDESTROY.
 #include "platform/win32/window_classes.h"
@@ -7,6 +7,7 @@
 #include "platform/win32/edit_box.h"
 #include "platform/win32/icons.h"
 #include "platform/win32/painter.h"
+#include "platform/win32/rescale.h"
 
 namespace platform::win32 {
 namespace {
@@ -68,6 +69,42 @@ LRESULT AnswerQueryEndSession(Context& context, Handle handle) {
   return TRUE;
 }
 
+// The thread's visible, enabled top-level window other than `except`: while a task-modal message
+// box is open it is the box, the one window of the thread that takes input.
+HWND EnabledPopupOfThread(HWND except) {
+  struct Search {
+    HWND except;
+    HWND found;
+  } search{except, nullptr};
+  // In z-order, the topmost first.
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND hwnd, LPARAM data) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(data);
+        if (hwnd == s.except || !IsWindowVisible(hwnd) || !IsWindowEnabled(hwnd)) return TRUE;
+        s.found = hwnd;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// A message box without an owner is not kept above the windows it disables: the task bar or
+// Alt+Tab can bring one of them in front of it, and the program would look frozen. A disabled
+// window that is activated or clicked hands the front to the box, after the window system has
+// finished activating it.
+void NoteBroughtForward(HWND hwnd) {
+  if (!IsWindowEnabled(hwnd)) PostMessageW(hwnd, kRaiseModalPopup, 0, 0);
+}
+
+void RaiseModalPopup(HWND hwnd) {
+  if (IsWindowEnabled(hwnd)) return;
+  HWND popup = EnabledPopupOfThread(hwnd);
+  if (popup == nullptr) return;
+  SetWindowPos(popup, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  if (!SetForegroundWindow(popup)) SetActiveWindow(popup);
+}
+
 LRESULT CALLBACK TopLevelProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   Context& context = TheContext();
   if (message == WM_NCCREATE) BindAtCreation(hwnd, lparam, Kind::kTopLevel);
@@ -87,6 +124,7 @@ LRESULT CALLBACK TopLevelProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
       // The default puts the focus on the window; the listener then passes it on.
       const LRESULT result = DefWindowProcW(hwnd, message, wparam, lparam);
       const bool active = LOWORD(wparam) != WA_INACTIVE;
+      if (active) NoteBroughtForward(hwnd);
       Entry* entry = context.Find(handle);
       if (entry != nullptr && entry->reported_active != active) {
         entry->reported_active = active;
@@ -94,6 +132,20 @@ LRESULT CALLBACK TopLevelProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
       }
       return result;
     }
+    case WM_NCACTIVATE:
+      if (wparam != FALSE) NoteBroughtForward(hwnd);
+      break;
+    case WM_SETCURSOR:
+      // A click anywhere on the disabled window or its controls ends up here.
+      if (HIWORD(lparam) == WM_LBUTTONDOWN || HIWORD(lparam) == WM_RBUTTONDOWN)
+        NoteBroughtForward(hwnd);
+      break;
+    case kRaiseModalPopup:
+      RaiseModalPopup(hwnd);
+      return 0;
+    case WM_DPICHANGED:
+      ChangeDpi(context, hwnd, LOWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
+      return 0;
     case WM_MOVE:
     case WM_SIZE:
       ReportGeometry(context, handle);
@@ -126,26 +178,6 @@ LRESULT CALLBACK TopLevelProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
       if (context.quiet == 0 && context.listener != nullptr) context.listener->Destroyed(handle);
       return result;
     }
-    default:
-      break;
-  }
-  return DefWindowProcW(hwnd, message, wparam, lparam);
-}
-
-LRESULT CALLBACK LabelProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  Context& context = TheContext();
-  switch (message) {
-    case WM_NCCREATE:
-      BindAtCreation(hwnd, lparam, Kind::kLabel);
-      break;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-      PaintWindow(hwnd);
-      return 0;
-    case WM_NCDESTROY:
-      context.Unbind(context.HandleOf(hwnd));
-      break;
     default:
       break;
   }
@@ -197,12 +229,11 @@ bool Register(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, bool i
 
 bool RegisterWindowClasses(HINSTANCE instance) {
   return Register(instance, kTopLevelClass, TopLevelProc, true) &&
-         Register(instance, kLabelClass, LabelProc) && Register(instance, kOwnerClass, OwnerProc);
+         Register(instance, kOwnerClass, OwnerProc);
 }
 
 void UnregisterWindowClasses(HINSTANCE instance) {
-  for (const wchar_t* name : {kTopLevelClass, kLabelClass, kOwnerClass})
-    UnregisterClassW(name, instance);
+  for (const wchar_t* name : {kTopLevelClass, kOwnerClass}) UnregisterClassW(name, instance);
 }
 
 void NoteCreated(HWND hwnd) {

@@ -1,6 +1,8 @@
 """Runs the end-to-end driver (a Windows program: the emulator, then the driver) and compares the
-screenshot of the main window it took with the reference image of our own build. With
-BMI_E2E_WRITE_REFERENCES=1 the screenshot becomes the reference, to be looked at first."""
+screenshot it took of the main window's client area (what the program draws; the frame and the
+title bar are Wine's, in whatever fonts the machine has) with the reference image of our own
+build. With BMI_E2E_WRITE_REFERENCES=1 the screenshot becomes the reference, to be looked at
+first."""
 
 import os
 import struct
@@ -10,7 +12,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import harness  # noqa: E402  (the Picture of the Linux end-to-end tests)
 
-REFERENCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "reference", "main_window.png")
+# The reference of the screen's DPI: main_window.png at 96, main_window_144.png at 144.
+REFERENCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "reference",
+                         os.environ.get("BMI_REFERENCE", "main_window.png"))
 ALLOWED = 20  # points that may differ, as in the Linux end-to-end tests
 
 

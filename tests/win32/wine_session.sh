@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The Wine session the Windows tests run in: a private prefix inside the build tree, one
-# wineserver kept alive for all the tests, and an Xvfb on a free display.
-#   wine_session.sh start SESSION_DIR KEEPER.exe   makes the prefix (once), starts server, display
-#                                                  and the desktop keeper
+# wineserver kept alive for all the tests, and an Xvfb on a display it picks itself.
+#   wine_session.sh start SESSION_DIR KEEPER.exe [DPI]
+#                                                  makes the prefix (once), starts server, display
+#                                                  and the desktop keeper; the screen has DPI dots
+#                                                  per inch (96 when not given)
 #   wine_session.sh stop SESSION_DIR               ends the wineserver (and every Wine process)
 #                                                  and Xvfb
 set -euo pipefail
@@ -21,17 +23,6 @@ stop() {
   rm -f "$session/display"
 }
 
-free_display() {
-  for n in $(seq 90 190); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      echo "$n"
-      return
-    fi
-  done
-  echo "wine_session.sh: no free X display" >&2
-  exit 1
-}
-
 case $command in
   start)
     stop
@@ -42,14 +33,15 @@ case $command in
     trap 'echo "wine_session.sh: the session did not start; $session/session.log:" >&3;
           tail -n 20 "$session/session.log" >&3' ERR
     exec </dev/null >"$session/session.log" 2>&1
-    n=$(free_display)
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp 3>&- &
+    # Xvfb picks a free display itself and holds it from the moment it names it (-displayfd):
+    # no other test that looks for a free display at the same time can take the same one.
+    rm -f "$session/display.fifo"
+    mkfifo "$session/display.fifo"
+    Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 3>&- 4>"$session/display.fifo" &
     echo $! >"$session/xvfb.pid"
-    for _ in $(seq 100); do
-      [ -e "/tmp/.X11-unix/X$n" ] && break
-      sleep 0.1
-    done
-    [ -e "/tmp/.X11-unix/X$n" ] || { echo "Xvfb did not start"; false; }
+    n=$(timeout 20 head -n 1 "$session/display.fifo" || true)
+    rm -f "$session/display.fifo"
+    [ -n "$n" ] || { echo "Xvfb did not start"; false; }
     echo ":$n" >"$session/display"
     export DISPLAY=:$n
     # A server that stays until it is told to go, so that no test pays for its start.
@@ -60,6 +52,12 @@ case $command in
       # Wine draws the windows' frames itself, as Windows does: there is no window manager.
       timeout 60 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f 3>&-
     fi
+    # The screen's DPI, where Wine looks for it: the user's setting, then the configuration's.
+    # Each Wine program reads it as it starts.
+    dpi=${4:-96}
+    for key in 'HKCU\Control Panel\Desktop' 'HKCC\Software\Fonts'; do
+      timeout 60 "$wine" reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f 3>&-
+    done
     "$wine" "$3" 3>&- &
     # The first Wine program of a session also starts Wine's own services and its desktop, and
     # they inherit that program's output. They must come from the keeper, whose output is the

@@ -127,5 +127,26 @@ TEST_F(Canvas, ALogicalFontOfSixteenPixelsIsTallerThanTheDefault) {
   EXPECT_NEAR(small.right - small.left + 1, 24, 3);  // two characters 12 pixels wide
 }
 
+// At 144 DPI the listener's 96-DPI pixels are 1.5 device pixels: fills and clips edge by edge
+// (rounded to the nearest, halves up), text in a font 1.5 times as large.
+TEST_F(Canvas, At144DpiEveryLengthIsOneAndAHalfTimes) {
+  GdiPainter painter(dc_, fonts_, 144);
+  painter.Fill({0, 0, kWidth, kHeight}, kGreen);
+  painter.Fill({3, 1, 5, 4}, kRed);  // device pixels 5 (4.5) to 12, 2 (1.5) to 7 (7.5)
+  EXPECT_EQ(At(4, 3), kGreen);
+  EXPECT_EQ(At(5, 2), kRed);
+  EXPECT_EQ(At(11, 7), kRed);
+  EXPECT_EQ(At(12, 3), kGreen);
+  EXPECT_EQ(At(6, 8), kGreen);
+  painter.Fill({0, 0, kWidth, kHeight}, kGreen);
+  painter.DrawText({0, 0, kWidth, kHeight}, "\xC6\xAB\xCA\xDD", Font{}, Rgb(0, 0, 0),
+                   TextFormat{});  // 偏瘦
+  const Ink ink = InkOf(kGreen);
+  EXPECT_NEAR(ink.right - ink.left + 1, 36, 3);  // two characters 18 pixels wide
+  LOGFONTW font{};
+  GetObjectW(GetCurrentObject(dc_, OBJ_FONT), sizeof font, &font);
+  EXPECT_EQ(font.lfHeight, -18);
+}
+
 }  // namespace
 }  // namespace platform::win32

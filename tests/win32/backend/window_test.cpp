@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/win32/control.h"  // RectInParent
 #include "resources/default_icon.h"
 #include "tests/win32/backend/backend_fixture.h"
 
@@ -57,6 +58,60 @@ TEST_F(Window, ShowsActivatedAndGoesInOrder) {
       Recorder::Note("deactivated", window), Recorder::Note("focus-out", edit),
       Recorder::Note("destroying", window), Recorder::Note("destroyed", window)};
   EXPECT_EQ(recorder_.notes, expected);
+}
+
+// A window that comes onto a screen of 144 DPI takes the rectangle the window system suggests;
+// its controls go to their places and fonts at 1.5 times, and the program reads back the places
+// it gave. Back on a screen of 96 DPI everything is as it was.
+TEST_F(Window, OnAScreenOfAnotherDpiScalesItsControlsAndFontsAndReadsBackItsOwnPixels) {
+  const Handle window = MakeWindow();
+  const Handle edit = MakeEdit(window);
+  ControlStyle button_style;
+  button_style.kind = ControlKind::kButton;
+  const Handle button = platform_.CreateControl(button_style, window, 110, {248, 16, 64, 33});
+  ShowAll(window, {edit, button});
+  auto place = [&](Handle control) {
+    const RECT r = RectInParent(Native(control));
+    return Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+  };
+  auto font_height = [&](Handle control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Native(control), WM_GETFONT, 0, 0)),
+               sizeof font, &font);
+    return font.lfHeight;
+  };
+  ASSERT_EQ(place(edit), (Rect{88, 56, 72, 25}));
+  ASSERT_EQ(font_height(edit), -12);
+
+  RECT suggested{150, 120, 150 + 504, 120 + 352};
+  SendMessageW(Native(window), WM_DPICHANGED, MAKEWPARAM(144, 144),
+               reinterpret_cast<LPARAM>(&suggested));
+  RECT outer{};
+  GetWindowRect(Native(window), &outer);
+  EXPECT_EQ(outer.left, 150);
+  EXPECT_EQ(outer.right - outer.left, 504);
+  EXPECT_EQ(outer.bottom - outer.top, 352);
+  EXPECT_EQ(place(edit), (Rect{132, 84, 108, 38}));   // 37.5 rounds up
+  EXPECT_EQ(place(button), (Rect{372, 24, 96, 50}));  // 49.5 too
+  EXPECT_EQ(font_height(edit), -18);
+  EXPECT_EQ(font_height(button), -18);
+  EXPECT_EQ(platform_.GetGeometry(edit), (Rect{88, 56, 72, 25}));
+  EXPECT_EQ(platform_.GetGeometry(button), (Rect{248, 16, 64, 33}));
+  platform_.SetGeometry(edit, {88, 60, 72, 25});
+  EXPECT_EQ(place(edit), (Rect{132, 90, 108, 38}));
+  EXPECT_EQ(platform_.GetGeometry(edit), (Rect{88, 60, 72, 25}));
+  const Size client = platform_.ClientSize(window);
+  RECT inside{};
+  GetClientRect(Native(window), &inside);
+  EXPECT_EQ(client.width, MulDiv(inside.right, 96, 144));
+  EXPECT_EQ(client.height, MulDiv(inside.bottom, 96, 144));
+
+  RECT back{100, 100, 100 + 338, 100 + 237};
+  SendMessageW(Native(window), WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&back));
+  EXPECT_EQ(place(edit), (Rect{88, 60, 72, 25}));
+  EXPECT_EQ(place(button), (Rect{248, 16, 64, 33}));
+  EXPECT_EQ(font_height(edit), -12);
+  EXPECT_EQ(platform_.GetGeometry(window), (Rect{100, 100, 338, 237}));
 }
 
 // The pixels of an icon's colour image, as 0xAARRGGBB.

@@ -6,9 +6,11 @@
 // window. Everything is read back through the window system (WM_GETTEXT, window styles and
 // places) or from the other end of the output, not from the screen.
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -66,12 +68,13 @@ class OnScreen : public testing::Test {
     ASSERT_TRUE(program_->started()) << Env("BMI_WIN32_PROGRAM");
     window_ = e2e::WaitForWindow(program_->id(), L"BmiWindow");
     ASSERT_NE(window_, nullptr) << "no window";
+    dpi_ = e2e::DpiOf(window_);
     for (HWND child : e2e::ChildrenOf(window_)) {
       const RECT place = e2e::PlaceOf(child);
-      if (e2e::ClassOf(child) == L"Edit" && place.left == 88) {
-        if (place.top == 56) height_ = child;
-        if (place.top == 96) weight_ = child;
-        if (place.top == 136) index_ = child;
+      if (e2e::ClassOf(child) == L"Edit" && place.left == Scaled(88)) {
+        if (place.top == Scaled(56)) height_ = child;
+        if (place.top == Scaled(96)) weight_ = child;
+        if (place.top == Scaled(136)) index_ = child;
       }
       if (e2e::ClassOf(child) == L"Button") button_ = child;
     }
@@ -107,7 +110,11 @@ class OnScreen : public testing::Test {
     EXPECT_EQ(Shown(e2e::TextOf(box)), Shown(expected));
   }
 
+  // A length of the window's description on the screen.
+  int Scaled(int length) const { return e2e::Scaled(length, dpi_); }
+
   std::unique_ptr<e2e::Process> program_;
+  UINT dpi_ = 96;
   HWND window_ = nullptr;
   HWND height_ = nullptr;
   HWND weight_ = nullptr;
@@ -143,10 +150,22 @@ TEST_F(OnScreen, TheWindowOpensCentredAtItsSizeWithItsControls) {
   GetWindowRect(window_, &outer);
   const int width = GetSystemMetrics(SM_CXSCREEN);
   const int height = GetSystemMetrics(SM_CYSCREEN);
-  EXPECT_EQ(outer.right - outer.left, 338);
-  EXPECT_EQ(outer.bottom - outer.top, 237);
-  EXPECT_EQ(outer.left, (width - 338) / 2);
-  EXPECT_EQ(outer.top, (height - 237) / 2);
+  // At 96 DPI the stored outer size; at any other, the client area of 96 DPI in proportion, in
+  // the window system's frame of that DPI.
+  const SIZE frame = e2e::OuterSizeAround(window_, SIZE{0, 0}, 96);
+  const SIZE client{Scaled(338 - frame.cx), Scaled(237 - frame.cy)};
+  const SIZE outer_size = e2e::OuterSizeAround(window_, client, dpi_);
+  RECT inside{};
+  GetClientRect(window_, &inside);
+  std::printf("at %u DPI: outer %ldx%ld, client area %ldx%ld\n", dpi_, outer.right - outer.left,
+              outer.bottom - outer.top, inside.right, inside.bottom);
+  EXPECT_EQ(inside.right, client.cx);
+  EXPECT_EQ(inside.bottom, client.cy);
+  EXPECT_EQ(outer.right - outer.left, dpi_ == 96 ? 338 : outer_size.cx);
+  EXPECT_EQ(outer.bottom - outer.top, dpi_ == 96 ? 237 : outer_size.cy);
+  // Centred in the program's pixels (the screen's size at 96 DPI), and placed in proportion.
+  EXPECT_EQ(outer.left, Scaled((MulDiv(width, 96, static_cast<int>(dpi_)) - 338) / 2));
+  EXPECT_EQ(outer.top, Scaled((MulDiv(height, 96, static_cast<int>(dpi_)) - 237) / 2));
   EXPECT_EQ(Shown(e2e::TextOf(window_)), Shown(L""));
 
   // A fixed frame with a title bar, the system menu and a minimise box, and no maximise box.
@@ -163,7 +182,7 @@ TEST_F(OnScreen, TheWindowOpensCentredAtItsSizeWithItsControls) {
   int buttons = 0;
   for (HWND child : e2e::ChildrenOf(window_)) {
     const std::wstring kind = e2e::ClassOf(child);
-    if (kind == L"BmiLabel") label_windows.push_back(child);
+    if (kind == L"Static") label_windows.push_back(child);
     edits += kind == L"Edit";
     buttons += kind == L"Button";
   }
@@ -191,10 +210,10 @@ TEST_F(OnScreen, TheWindowOpensCentredAtItsSizeWithItsControls) {
 
   EXPECT_EQ(Shown(e2e::TextOf(button_)), Shown(L"\x8BA1\x7B97"));  // 计算
   const RECT button = e2e::PlaceOf(button_);
-  EXPECT_EQ(button.left, 248);
-  EXPECT_EQ(button.top, 16);
-  EXPECT_EQ(button.right - button.left, 64);
-  EXPECT_EQ(button.bottom - button.top, 32);
+  EXPECT_EQ(button.left, Scaled(248));
+  EXPECT_EQ(button.top, Scaled(16));
+  EXPECT_EQ(button.right - button.left, Scaled(64));
+  EXPECT_EQ(button.bottom - button.top, Scaled(32));
   EXPECT_TRUE(IsWindowEnabled(height_));
   EXPECT_TRUE(IsWindowEnabled(weight_));
   EXPECT_FALSE(IsWindowEnabled(index_));
@@ -203,8 +222,107 @@ TEST_F(OnScreen, TheWindowOpensCentredAtItsSizeWithItsControls) {
   if (!artifacts.empty()) {
     CreateDirectoryW(e2e::WindowsPath(artifacts).c_str(), nullptr);
     std::this_thread::sleep_for(300ms);  // the caret and the last paint
-    EXPECT_TRUE(e2e::SaveScreen(outer, e2e::WindowsPath(artifacts + "/main_window.bmp")));
+    // Only what the program draws: the title bar is the window system's, in the system's fonts.
+    EXPECT_TRUE(e2e::SaveScreen(e2e::ClientOnScreen(window_),
+                                e2e::WindowsPath(artifacts + "/main_window.bmp")));
   }
+  e2e::PressKey(VK_ESCAPE);
+  EXPECT_EQ(program_->Wait(), 0u);
+}
+
+// What a screen reader on Windows finds: the controls in the window's z-order line by line, each
+// box directly below the label that names it (the window's description stacks them otherwise, but
+// none of them overlap), at their places (at the window's DPI), and the names and roles that
+// Active Accessibility gives them from that.
+TEST_F(OnScreen, ScreenReadersFindTheControlsInReadingOrderAndTheBoxesNamedByTheirLabels) {
+  struct Expected {
+    const wchar_t* kind;
+    RECT place;        // left, top, width and height, as the description has them
+    std::string text;  // a label's or the button's, UTF-8
+  };
+  const Expected order[] = {
+      {L"Static", {8, 16, 224, 24}, "简单的BMI计算工具，免得每次打开网页"},
+      {L"Button", {248, 16, 64, 32}, "计算"},
+      {L"Static", {16, 56, 60, 32}, "我的身高："},
+      {L"Edit", {88, 56, 72, 25}, ""},
+      {L"Static", {184, 56, 128, 32}, "单位：米 （例：1.75）"},
+      {L"Static", {16, 96, 60, 32}, "我的体重："},
+      {L"Edit", {88, 96, 72, 25}, ""},
+      {L"Static", {184, 88, 128, 32}, "单位：千克 （例：60）"},
+      {L"Static", {16, 136, 60, 32}, "BMI 数据："},
+      {L"Edit", {88, 136, 72, 25}, ""},
+      {L"Static", {184, 128, 112, 32}, "标准：中国标准"},
+      {L"Static",
+       {0, 168, 344, 56},
+       "偏瘦  <18.4            过重  24.0~27.9\r\n正常  18.5~23.9        肥胖  >=28.0\r\n"},
+  };
+  std::vector<HWND> stacked;
+  for (HWND child = GetWindow(window_, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT))
+    stacked.push_back(child);
+  ASSERT_EQ(stacked.size(), std::size(order));
+  ASSERT_TRUE(e2e::WaitUntil([&] { return !e2e::TextOf(stacked[0]).empty(); })) << "painted";
+  for (std::size_t i = 0; i < stacked.size(); ++i) {
+    SCOPED_TRACE("child " + std::to_string(i + 1) + " from the top");
+    const RECT place = e2e::PlaceOf(stacked[i]);
+    EXPECT_EQ(e2e::Utf8(e2e::ClassOf(stacked[i])), e2e::Utf8(order[i].kind));
+    // At the window's DPI, each in proportion.
+    EXPECT_EQ(place.left, Scaled(order[i].place.left));
+    EXPECT_EQ(place.top, Scaled(order[i].place.top));
+    EXPECT_EQ(place.right - place.left, Scaled(order[i].place.right));
+    EXPECT_EQ(place.bottom - place.top, Scaled(order[i].place.bottom));
+    if (!order[i].text.empty()) {
+      EXPECT_EQ(Shown(e2e::TextOf(stacked[i])), Shown(Wide(order[i].text)));
+    }
+  }
+  // Each box's label is the window just above it, and it is static text to the window system.
+  for (HWND box : {height_, weight_, index_}) {
+    HWND label = GetWindow(box, GW_HWNDPREV);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(SendMessageW(label, WM_GETDLGCODE, 0, 0) & DLGC_STATIC);
+    wchar_t real[64] = {};
+    RealGetWindowClassW(label, real, 64);
+    EXPECT_EQ(e2e::Utf8(real), "Static");
+  }
+  // Wine's proxies give the label and the button the generic role of a client area (Windows:
+  // static text, push button): for them only the name is asked.
+  const struct {
+    HWND control;
+    const char* name;
+    long role;  // 0: not asked
+  } named[] = {
+      {height_, "我的身高：", ROLE_SYSTEM_TEXT},
+      {weight_, "我的体重：", ROLE_SYSTEM_TEXT},
+      {index_, "BMI 数据：", ROLE_SYSTEM_TEXT},
+      {GetWindow(height_, GW_HWNDPREV), "我的身高：", 0},
+      {button_, "计算", 0},
+  };
+  // mingw-w64's import library defines another IID_IAccessible; this is the interface's own.
+  constexpr IID kAccessible = {
+      0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
+  CoInitialize(nullptr);
+  for (const auto& control : named) {
+    SCOPED_TRACE(control.name);
+    IAccessible* accessible = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(control.control, static_cast<DWORD>(OBJID_CLIENT),
+                                         kAccessible, reinterpret_cast<void**>(&accessible)),
+              S_OK);
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    EXPECT_EQ(accessible->get_accName(self, &name), S_OK);
+    EXPECT_EQ(Shown(name != nullptr ? std::wstring(name) : L""), Shown(Wide(control.name)));
+    SysFreeString(name);
+    VARIANT role{};
+    if (control.role != 0) {
+      EXPECT_EQ(accessible->get_accRole(self, &role), S_OK);
+      EXPECT_EQ(role.vt, VT_I4);
+      EXPECT_EQ(role.lVal, control.role);
+    }
+    accessible->Release();
+  }
+  CoUninitialize();
   e2e::PressKey(VK_ESCAPE);
   EXPECT_EQ(program_->Wait(), 0u);
 }
@@ -268,6 +386,41 @@ TEST_F(OnScreen, TheTableOfCalculations) {
     ASSERT_TRUE(e2e::WaitUntil([&] { return IsWindowEnabled(window_) != 0; }));
     WaitForTheKeyboard();
   }
+  e2e::PressKey(VK_ESCAPE);
+  EXPECT_EQ(program_->Wait(), 0u);
+}
+
+// The verdict box has no owner, so the window system would let the disabled main window come in
+// front of it (the task bar, Alt+Tab); brought forward, the main window hands the front to the box.
+TEST_F(OnScreen, TheVerdictBoxStaysInFrontWhenTheWindowIsBroughtForward) {
+  e2e::TypeText(L"1.75");
+  e2e::PressKey(VK_TAB);
+  e2e::TypeText(L"60");
+  const RECT button = e2e::PlaceOf(button_);
+  e2e::ClickAt(window_, (button.left + button.right) / 2, (button.top + button.bottom) / 2);
+  HWND box = e2e::WaitForWindow(program_->id(), L"#32770");
+  ASSERT_NE(box, nullptr) << "no verdict box";
+  EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr);  // as the program shows it: no owner
+  auto in_front = [&] {
+    RECT place{};
+    GetWindowRect(box, &place);
+    const POINT centre{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+    return GetForegroundWindow() == box && GetAncestor(WindowFromPoint(centre), GA_ROOT) == box;
+  };
+  ASSERT_TRUE(e2e::WaitUntil(in_front, 3s)) << "the box is not in front at first";
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round + 1));
+    e2e::ClickAt(window_, 40, 100);  // on the disabled window
+    SetForegroundWindow(window_);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(e2e::WaitUntil(in_front, 3s)) << "in front: " << GetForegroundWindow()
+                                              << ", the box " << box << ", the window " << window_;
+    EXPECT_FALSE(IsWindowEnabled(window_));
+  }
+  e2e::PressKey(VK_RETURN);
+  EXPECT_TRUE(e2e::WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }))
+      << "Enter did not close the box";
+  WaitForTheKeyboard();
   e2e::PressKey(VK_ESCAPE);
   EXPECT_EQ(program_->Wait(), 0u);
 }

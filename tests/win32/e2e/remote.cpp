@@ -8,6 +8,42 @@
 #include <thread>
 
 namespace e2e {
+namespace {
+
+template <typename Function>
+Function User32Function(const char* name) {
+  return reinterpret_cast<Function>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+}
+
+// Before any test: per monitor, version 2 (DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2). Wine
+// refuses (the process has its awareness already: it sees the screen's own pixels) and answers
+// GetDpiForWindow for another process's window with 96; there the screen's DPI is the window's.
+const bool kDpiAware = [] {
+  const auto set = User32Function<BOOL(WINAPI*)(HANDLE)>("SetProcessDpiAwarenessContext");
+  return set != nullptr && set(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4)));
+}();
+
+}  // namespace
+
+UINT DpiOf(HWND hwnd) {
+  const auto dpi_for_window = User32Function<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
+  if (kDpiAware && dpi_for_window != nullptr) return dpi_for_window(hwnd);
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? static_cast<UINT>(dpi) : 96;
+}
+
+SIZE OuterSizeAround(HWND hwnd, SIZE client, UINT dpi) {
+  const auto adjust =
+      User32Function<BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
+  RECT outer{0, 0, client.cx, client.cy};
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE));
+  const auto extended = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
+  if (adjust != nullptr) adjust(&outer, style, FALSE, extended, dpi);
+  return SIZE{outer.right - outer.left, outer.bottom - outer.top};
+}
 
 std::wstring Wide(const std::string& utf8) {
   if (utf8.empty()) return std::wstring();
@@ -139,6 +175,13 @@ RECT PlaceOf(HWND child) {
   RECT rect{};
   GetWindowRect(child, &rect);
   MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+RECT ClientOnScreen(HWND hwnd) {
+  RECT rect{};
+  GetClientRect(hwnd, &rect);
+  MapWindowPoints(hwnd, HWND_DESKTOP, reinterpret_cast<POINT*>(&rect), 2);
   return rect;
 }
 

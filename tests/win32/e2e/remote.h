@@ -50,6 +50,16 @@ std::wstring TextOf(HWND hwnd);
 std::vector<HWND> ChildrenOf(HWND parent);
 // A child's rectangle in its parent's client coordinates.
 RECT PlaceOf(HWND child);
+// A window's client area in screen coordinates.
+RECT ClientOnScreen(HWND hwnd);
+// The DPI a window is drawn at (the driver itself is aware of each screen's DPI, so it sees every
+// window in the screen's own pixels), and a length of a 96-DPI screen at that DPI, rounded as
+// bmi.exe rounds (MulDiv: to the nearest, halves away from zero).
+UINT DpiOf(HWND hwnd);
+inline int Scaled(int length, UINT dpi) { return MulDiv(length, static_cast<int>(dpi), 96); }
+// The outer size of a window of `hwnd`'s style around a client area, at a DPI.
+SIZE OuterSizeAround(HWND hwnd, SIZE client, UINT dpi);
+
 // The window with the keyboard focus in the thread of `hwnd`.
 HWND FocusOf(HWND hwnd);
 
