@@ -30,8 +30,11 @@ import tempfile
 
 BARE_QT = "bare Qt"
 BARE_XLIB = "bare Xlib"
-PROJECT_FONTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
-                             "e2e", "fonts.conf")
+# The end-to-end tests' fonts and their Xvfb.
+E2E = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e")
+PROJECT_FONTS = os.path.join(E2E, "fonts.conf")
+sys.path.insert(0, E2E)
+import xvfb  # noqa: E402
 
 
 class Session:
@@ -49,22 +52,10 @@ class Session:
             env.pop(variable, None)
         env["XDG_RUNTIME_DIR"] = self.runtime
         env["FONTCONFIG_FILE"] = os.path.abspath(PROJECT_FONTS)
-        # The server writes the number it took once it listens there (-displayfd): a number
-        # picked beforehand could be taken meanwhile by a server of a run alongside, and both
-        # runs would use the one that started. -noreset: every program finds the server as the
-        # one before left it, not in the middle of a reset after its last client went.
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten",
-             "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            self.xvfb.kill()
-            raise SystemExit("Xvfb did not start")
-        env["DISPLAY"] = f":{number}"
+        try:
+            self.xvfb, env["DISPLAY"] = xvfb.start(1024, 768)
+        except RuntimeError as error:
+            raise SystemExit(str(error)) from error
         started = subprocess.run(["dbus-daemon", "--session", "--fork", "--nopidfile",
                                   "--print-address=1", "--print-pid=1"],
                                  capture_output=True, text=True, check=True, timeout=10)

@@ -17,6 +17,8 @@ import time
 import unittest
 import zlib
 
+import xvfb
+
 PROGRAM = os.environ.get("BMI_PROGRAM", "build/bmi")
 ARTIFACTS = os.environ.get("BMI_ARTIFACTS", "build/e2e-artifacts")
 REFERENCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "reference")
@@ -183,18 +185,7 @@ class Display:
 
     def __init__(self, width=SCREEN[0], height=SCREEN[1]):
         Session.get()
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            self.process.kill()
-            raise RuntimeError("Xvfb did not start")
-        self.name = ":" + number
+        self.process, self.name = xvfb.start(width, height)
         self.env = dict(os.environ, DISPLAY=self.name)
         for variable in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             self.env.pop(variable, None)
