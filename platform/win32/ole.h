@@ -1,5 +1,4 @@
-// OLE on the thread that runs the program, from the first wait of its run loop until the backend
-// goes down.
+// OLE on the thread that runs the program, for as long as the backend is set up.
 #pragma once
 
 namespace platform::win32 {

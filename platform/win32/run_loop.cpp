@@ -103,15 +103,10 @@ KeyPress TranslateKey(WPARAM virtual_key) {
   return press;
 }
 
-int RunMessageLoop(Context& context, LoopClient& client, std::function<void()> settled) {
+int RunMessageLoop(Context& context, LoopClient& client) {
   Dispatch dispatch;
   MSG msg;
   for (;;) {
-    if (settled && !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-      std::function<void()> run = std::move(settled);
-      settled = nullptr;
-      run();
-    }
     while (client.IdleArmed() && !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) client.RunIdle();
     const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
     if (got == 0) return static_cast<int>(msg.wParam);

@@ -2,8 +2,6 @@
 // then TranslateMessage and DispatchMessageW; idle work runs while the queue is empty.
 #pragma once
 
-#include <functional>
-
 #include "platform/platform.h"
 #include "platform/win32/context.h"
 #include "platform/win32/windows_api.h"
@@ -14,8 +12,7 @@ namespace platform::win32 {
 // the keypad's digits, "-", "." and "/" become the main keyboard's.
 KeyPress TranslateKey(WPARAM virtual_key);
 
-// Runs until WM_QUIT and returns its code. `settled` runs once, the first time the queue is empty
-// (the window painted, nothing waiting), before any idle work.
-int RunMessageLoop(Context& context, LoopClient& client, std::function<void()> settled = {});
+// Runs until WM_QUIT and returns its code.
+int RunMessageLoop(Context& context, LoopClient& client);
 
 }  // namespace platform::win32

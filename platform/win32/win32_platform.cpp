@@ -36,6 +36,7 @@ Win32Platform::~Win32Platform() {
 bool Win32Platform::InitializeToolkit() {
   if (initialized_) return false;
   if (!RegisterWindowClasses(context_.instance)) return false;
+  ole_.Start();
   context_.fonts.ChooseDefaultFace();
   initialized_ = true;
   return true;
@@ -122,9 +123,7 @@ int Win32Platform::ShowMessageBox(Handle owner, const char* text, const char* ca
 
 int Win32Platform::RunLoop(LoopClient& client) {
   if (!initialized_) return 0;
-  // OLE for the rest of the run, once the window is on screen: nothing before the first paint
-  // needs it, and its set-up is a fair part of the start.
-  return RunMessageLoop(context_, client, [this] { ole_.Start(); });
+  return RunMessageLoop(context_, client);
 }
 
 Handle Win32Platform::CreateOwnerWindow() {

@@ -7,8 +7,7 @@
 //  [X] Process services: the process heap, GetModuleFileNameW (no length limit), the current
 //      directory (also for paths that have no GBK form), thread id, ExitProcess (-1 is -1);
 //      standard output to a redirection (UTF-8, CR LF) or to the starting program's console
-//  [X] OLE set up for the run once the run loop first waits (after the first paint), and given
-//      back as far as it was taken
+//  [X] OLE set up for the run and given back as far as it was taken
 //  [X] The session's end (WM_QUERYENDSESSION) answered once by the listener, on any window
 //  [X] Handles: 32-bit, never reused within a run; dead or unknown handles are inert
 //  [X] Top-level windows: hidden at creation, exact outer size, fixed or resizable frame, title,

@@ -1,5 +1,5 @@
-// OLE around the backend's life: set up on the program's thread once its run loop first waits,
-// and given back at the end only as far as the backend took it, whoever set the thread up first.
+// OLE around the backend's life: set up on the program's thread, and given back at the end only
+// as far as the backend took it, whoever set the thread up first.
 #include "platform/win32/ole.h"
 
 #include <ole2.h>
@@ -27,29 +27,9 @@ Apartment ThisThreadsApartment() {
   return result == S_OK ? Apartment::kNone : Apartment::kMultithreaded;
 }
 
-// Once the run loop has nothing left to do, before any idle work.
-class NoteApartment : public LoopClient {
- public:
-  explicit NoteApartment(Platform& platform) : platform_(platform) {}
-  bool IdleArmed() override { return !noted_; }
-  void RunIdle() override {
-    seen = ThisThreadsApartment();
-    noted_ = true;
-    platform_.PostQuit(0);
-  }
-  void Dispatched(EventKind) override {}
-  Apartment seen = Apartment::kNone;
-
- private:
-  Platform& platform_;
-  bool noted_ = false;
-};
-
-TEST(Ole, IsSetUpOnTheThreadOfTheBackendOnceItsLoopWaits) {
-  NoteApartment loop(Backend());
-  Backend().RunLoop(loop);
-  EXPECT_EQ(loop.seen, Apartment::kSingleThreaded);
-  EXPECT_EQ(ThisThreadsApartment(), Apartment::kSingleThreaded);  // and stays for the run
+TEST(Ole, IsSetUpOnTheThreadOfTheBackend) {
+  Backend();
+  EXPECT_EQ(ThisThreadsApartment(), Apartment::kSingleThreaded);
 }
 
 struct OwnerRow {
