@@ -1,12 +1,12 @@
 // Draws "DEFAULT_ICON": a teal window with a black frame and a navy title bar holding a grey close
 // box, crossed by white diagonal stripes, casting a soft shadow on a transparent ground. One
 // layout, measured in sixteenths of the size, gives both the pixels (each the average of a grid of
-// samples, so that round corners and stripes have smooth edges) and the SVG document.
+// samples, so that round corners and stripes have smooth edges) and the SVG document. The images
+// the frame shows at start are drawn at compile time, so that the start draws nothing.
 #include "resources/default_icon.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdio>
 
@@ -21,15 +21,22 @@ constexpr std::uint32_t kCloseBox = 0xFFC0C0C0;
 constexpr std::uint32_t kShadow = 0x50000000;
 constexpr std::uint32_t kClear = 0x00000000;
 
+// The C library's floor and fabs are not constant expressions; the values here are small.
+constexpr double Floor(double value) {
+  const auto whole = static_cast<double>(static_cast<long long>(value));
+  return whole > value ? whole - 1 : whole;
+}
+constexpr double Abs(double value) { return value < 0 ? -value : value; }
+
 struct Box {
   double left, top, right, bottom;
-  bool Contains(double x, double y) const {
+  constexpr bool Contains(double x, double y) const {
     return x >= left && x < right && y >= top && y < bottom;
   }
 };
 
 // A box with corners rounded by `radius`.
-bool RoundContains(const Box& box, double radius, double x, double y) {
+constexpr bool RoundContains(const Box& box, double radius, double x, double y) {
   if (!box.Contains(x, y)) return false;
   const double cx = std::clamp(x, box.left + radius, box.right - radius);
   const double cy = std::clamp(y, box.top + radius, box.bottom - radius);
@@ -46,11 +53,11 @@ struct Layout {
   std::array<double, 3> stripes{};  // the centres of the stripes, on the diagonal x + y
   double stripe_half = 0;           // half their width, measured along x + y
 
-  Layout(double scale, bool whole_pixels) {
+  constexpr Layout(double scale, bool whole_pixels) {
     auto at = [&](double units) {
-      return whole_pixels ? std::floor(units * scale + 0.5) : units * scale;
+      return whole_pixels ? Floor(units * scale + 0.5) : units * scale;
     };
-    const double frame = whole_pixels ? std::max(1.0, std::floor(scale / 2 + 0.5)) : scale / 2;
+    const double frame = whole_pixels ? std::max(1.0, Floor(scale / 2 + 0.5)) : scale / 2;
     window = {at(1), at(2), at(14), at(14)};
     shadow = {at(2), at(3), at(15), at(15)};
     inside = {window.left + frame, window.top + frame, window.right - frame, window.bottom - frame};
@@ -66,10 +73,10 @@ struct Layout {
   }
 
   // The colour of the topmost shape at a point.
-  std::uint32_t At(double x, double y) const {
+  constexpr std::uint32_t At(double x, double y) const {
     if (client.Contains(x, y)) {
       for (const double centre : stripes)
-        if (std::abs(x + y - centre) <= stripe_half) return kStripe;
+        if (Abs(x + y - centre) <= stripe_half) return kStripe;
       return kClient;
     }
     if (has_close && close.Contains(x, y)) return kCloseBox;
@@ -84,7 +91,7 @@ struct Layout {
 constexpr int kGrid = 4;
 
 // The average of the pixel's samples, the colours weighted by their alpha.
-std::uint32_t PixelAt(const Layout& layout, int x, int y) {
+constexpr std::uint32_t PixelAt(const Layout& layout, int x, int y) {
   double alpha = 0, red = 0, green = 0, blue = 0;
   for (int j = 0; j < kGrid; ++j) {
     for (int i = 0; i < kGrid; ++i) {
@@ -98,7 +105,7 @@ std::uint32_t PixelAt(const Layout& layout, int x, int y) {
   }
   if (alpha == 0) return kClear;
   auto channel = [](double value) {
-    return static_cast<std::uint32_t>(std::clamp(std::floor(value + 0.5), 0.0, 255.0));
+    return static_cast<std::uint32_t>(std::clamp(Floor(value + 0.5), 0.0, 255.0));
   };
   return channel(alpha / (kGrid * kGrid)) << 24 | channel(red / alpha) << 16 |
          channel(green / alpha) << 8 | channel(blue / alpha);
@@ -126,31 +133,37 @@ std::string Rect(const Box& box, std::uint32_t fill, double radius = 0) {
   return out + "/>\n";
 }
 
+// The picture `size` pixels square into `pixels`, row by row.
+constexpr void Draw(int size, std::uint32_t* pixels) {
+  const Layout layout(size / 16.0, true);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) *pixels++ = PixelAt(layout, x, y);
+  }
+}
+
+template <std::size_t kSize>
+constexpr std::array<std::uint32_t, kSize * kSize> Drawn() {
+  std::array<std::uint32_t, kSize * kSize> pixels{};
+  Draw(static_cast<int>(kSize), pixels.data());
+  return pixels;
+}
+
+constexpr auto kPixels16 = Drawn<16>();
+constexpr auto kPixels32 = Drawn<32>();
+constexpr auto kPixels48 = Drawn<48>();
+constexpr platform::IconImage kImages[] = {
+    {16, 16, kPixels16.data()}, {32, 32, kPixels32.data()}, {48, 48, kPixels48.data()}};
+
 }  // namespace
 
 platform::IconImage DrawIcon(int size, std::vector<std::uint32_t>& pixels) {
   size = std::clamp(size, 1, 1024);
-  const Layout layout(size / 16.0, true);
   pixels.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
-  std::size_t i = 0;
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) pixels[i++] = PixelAt(layout, x, y);
-  }
+  Draw(size, pixels.data());
   return {size, size, pixels.data()};
 }
 
-std::span<const platform::IconImage> DefaultIcon() {
-  struct Group {
-    std::array<std::vector<std::uint32_t>, 3> pixels;
-    std::array<platform::IconImage, 3> images;
-    Group() {
-      for (std::size_t i = 0; i < images.size(); ++i)
-        images[i] = DrawIcon(16 * static_cast<int>(i + 1), pixels[i]);
-    }
-  };
-  static const Group group;
-  return group.images;
-}
+std::span<const platform::IconImage> DefaultIcon() { return kImages; }
 
 std::string IconSvg(int size) {
   const Layout layout(1, false);

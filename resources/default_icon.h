@@ -11,8 +11,8 @@
 
 namespace program {
 
-// Images of 16x16, 32x32 and 48x48 pixels, in that order, drawn at the first call and kept in
-// static storage: the pointers stay valid for the whole run.
+// Images of 16x16, 32x32 and 48x48 pixels, in that order, the same as DrawIcon's, drawn at
+// compile time: the pointers stay valid for the whole run.
 std::span<const platform::IconImage> DefaultIcon();
 
 // The picture drawn `size` pixels square (from 1 to 1024): the window and its shadow on a

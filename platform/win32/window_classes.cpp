@@ -1,6 +1,5 @@
-// Window procedures of the top-level windows and the hidden owner window. Each window
-// learns its handle from CreateWindowExW's parameter at WM_NCCREATE and is forgotten at
-// WM_NCDESTROY.
+// Window procedures of the top-level windows and the hidden owner window. Each window learns its
+// handle from CreateWindowExW's parameter at WM_NCCREATE and is forgotten at WM_NCDESTROY.
 #include "platform/win32/window_classes.h"
 
 #include "platform/win32/context.h"
