@@ -86,6 +86,7 @@ class Win32Platform : public Platform {
   int ShowMessageBox(Handle owner, const char* text, const char* caption,
                      std::uint32_t flags) override;
   int RunLoop(LoopClient& client) override;
+  void DispatchWaiting();
   void PostQuit(int exit_code) override { PostQuitMessage(exit_code); }
 
  private:

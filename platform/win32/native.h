@@ -10,4 +10,9 @@ namespace platform::win32 {
 HWND NativeWindow(Platform& platform, Handle handle);
 HICON NativeIcon(Platform& platform, IconHandle icon);
 
+// Dispatches every message waiting for this thread as the run loop dispatches it (key presses go
+// to the listener first), without waiting for one: for test drivers that deliver input before
+// they return.
+void DispatchWaiting(Platform& platform);
+
 }  // namespace platform::win32

@@ -103,6 +103,20 @@ KeyPress TranslateKey(WPARAM virtual_key) {
   return press;
 }
 
+void DispatchWaiting(Context& context) {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return;
+    }
+    if (!PreTranslate(context, msg)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+  }
+}
+
 int RunMessageLoop(Context& context, LoopClient& client) {
   Dispatch dispatch;
   MSG msg;

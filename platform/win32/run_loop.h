@@ -12,6 +12,9 @@ namespace platform::win32 {
 // the keypad's digits, "-", "." and "/" become the main keyboard's.
 KeyPress TranslateKey(WPARAM virtual_key);
 
+// Dispatches what is waiting, as the loop does, without waiting; a WM_QUIT met is posted again.
+void DispatchWaiting(Context& context);
+
 // Runs until WM_QUIT and returns its code.
 int RunMessageLoop(Context& context, LoopClient& client);
 

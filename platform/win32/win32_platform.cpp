@@ -23,6 +23,10 @@ HICON NativeIcon(Platform& platform, IconHandle icon) {
   return win32 != nullptr ? win32->NativeIcon(icon) : nullptr;
 }
 
+void DispatchWaiting(Platform& platform) {
+  if (auto* win32 = dynamic_cast<Win32Platform*>(&platform)) win32->DispatchWaiting();
+}
+
 Win32Platform::Win32Platform() : context_(TheContext()), main_thread_(GetCurrentThreadId()) {
   context_.instance = GetModuleHandleW(nullptr);
   // No box about a missing floppy or an unopenable file ever stops the program.
@@ -125,6 +129,8 @@ int Win32Platform::RunLoop(LoopClient& client) {
   if (!initialized_) return 0;
   return RunMessageLoop(context_, client);
 }
+
+void Win32Platform::DispatchWaiting() { win32::DispatchWaiting(context_); }
 
 Handle Win32Platform::CreateOwnerWindow() {
   if (!initialized_) return 0;

@@ -16,9 +16,9 @@ using platform::Handle;
 
 // What the user sees of an open message box.
 struct BoxSeen {
-  std::string caption;               // UTF-8
-  std::string text;                  // UTF-8
-  std::vector<std::string> buttons;  // "OK", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No"
+  std::string caption;                // UTF-8
+  std::string text;                   // UTF-8
+  std::vector<std::string> buttons;   // "OK", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No"
   std::vector<std::string> captions;  // what the buttons read, UTF-8 ("确定", ...), same order
 };
 
