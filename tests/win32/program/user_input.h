@@ -1,0 +1,45 @@
+// The user's keyboard, mouse and input method, and the window manager's close box, as the window
+// system hands them to the thread of the program's windows: messages to the window the input is
+// for, with the key state that the program reads through GetKeyState set as a keyboard sets it.
+// Each call dispatches what it posted, as the run loop dispatches it, before it returns.
+#pragma once
+
+#include <string_view>
+
+#include "platform/platform.h"
+#include "platform/win32/windows_api.h"
+
+#undef FindWindow  // the frame's own function of that name
+
+namespace testing_support::win32 {
+
+// A key with the modifiers held around it.
+struct Chord {
+  UINT key = 0;  // virtual key
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+  bool extended = false;  // a key of the extended set: the keypad's Enter
+};
+
+// The modifiers go down, the key goes down and up, the modifiers go up in reverse; each message
+// to the window that has the focus at that moment (the active window when none has it).
+void Press(platform::Platform& platform, const Chord& chord);
+
+// A key press per UTF-16 unit, which the run loop's TranslateMessage turns into that unit's
+// WM_CHAR: the keyboard layout's key (with Shift where the layout needs it) for a unit the layout
+// has, else the VK_PACKET press that SendInput gives for a Unicode unit.
+void Type(platform::Platform& platform, std::wstring_view text);
+
+// `text` committed as the result of a composition of the input method of the window with the
+// focus, which hands the result to the window in WM_IME_COMPOSITION.
+void Compose(platform::Platform& platform, std::wstring_view text);
+
+// The left button pressed and released at the centre of `control`, over whichever window takes
+// the mouse there: a disabled control leaves the click to the window beneath it.
+void Click(platform::Platform& platform, HWND control);
+
+// The close box of a top-level window: the system command that the window manager sends.
+void CloseBox(platform::Platform& platform, HWND window);
+
+}  // namespace testing_support::win32
