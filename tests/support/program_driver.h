@@ -1,6 +1,6 @@
 // The test program on any backend, driven the way a user drives it: a suite written against
-// this runs on the in-memory window system (frame_tests) and on Qt offscreen (frame_qt_tests),
-// each of which links its own MakeDriver().
+// this runs on the in-memory window system (frame_tests), on Qt offscreen (frame_qt_tests) and on
+// the Win32 backend under Wine (frame_win32_tests), each of which links its own MakeDriver().
 #pragma once
 
 #include <gtest/gtest.h>
