@@ -60,8 +60,9 @@ void Key(platform::Platform& platform, UINT key, bool down, bool extended) {
   Deliver(platform, KeyTarget(), message, key, lparam);
 }
 
-// A Unicode unit as a key press and release: VK_PACKET with the unit where SendInput puts it
-// (KEYEVENTF_UNICODE), which TranslateMessage turns into WM_CHAR of the unit.
+// A Unicode unit as a key press and release: VK_PACKET with the unit in the high word of lParam,
+// as Wine's SendInput delivers a KEYEVENTF_UNICODE unit, which TranslateMessage turns into the
+// unit's WM_CHAR.
 void Packet(platform::Platform& platform, wchar_t unit) {
   const LPARAM lparam = 1 | static_cast<LPARAM>(unit) << 16;
   Deliver(platform, KeyTarget(), WM_KEYDOWN, VK_PACKET, lparam);
