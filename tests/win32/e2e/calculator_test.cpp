@@ -36,13 +36,15 @@ std::string Shown(const std::wstring& text) { return "\"" + e2e::Utf8(text) + "\
 
 // A row of the table of calculations, as the window system's texts are.
 struct Row {
+  std::string name;
   std::wstring height, weight, index, verdict;  // verdict empty: no box
 };
 
 std::vector<Row> Calculations() {
   std::vector<Row> rows;
   for (const testing_support::Calculation& row : testing_support::Calculations())
-    rows.push_back({Wide(row.height), Wide(row.weight), Wide(row.index), Wide(row.verdict)});
+    rows.push_back(
+        {row.name, Wide(row.height), Wide(row.weight), Wide(row.index), Wide(row.verdict)});
   return rows;
 }
 
@@ -319,8 +321,8 @@ TEST_F(OnScreen, TheTableOfCalculations) {
   int answered = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& row = rows[i];
-    SCOPED_TRACE("row " + std::to_string(i + 1) + ": " + Shown(row.height) + " " +
-                 Shown(row.weight));
+    SCOPED_TRACE("row " + std::to_string(i + 1) + " (" + row.name + "): " + Shown(row.height) +
+                 " " + Shown(row.weight));
     // Each click must be seen by its own result.
     ASSERT_TRUE(i == 0 || rows[i - 1].index != row.index) << "the table repeats an index";
     Clear(height_);
