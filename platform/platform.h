@@ -1,6 +1,7 @@
 // The program's own small window-system layer. The frame and the window builders speak to the
 // screen, the keyboard and the process only through this interface; a backend implements it (qt/
-// for the product, sim/ for tests). Every text that crosses it is GBK bytes.
+// for the product on Linux, win32/ for the product on Windows, sim/ in memory for tests). Every
+// text that crosses it is GBK bytes.
 #pragma once
 
 #include <cstddef>

@@ -94,6 +94,8 @@ struct TopLevelStyle {
 
 enum class ControlKind { kEditBox, kLabel, kButton };
 
+// The defaults are those of an edit box whose every property has its default; window/edit_box.cpp
+// does not compile when the two differ.
 struct EditStyle {
   int border = 1;  // 0 none, else a thin border
   Color text_color = 0x000000;

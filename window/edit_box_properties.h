@@ -23,8 +23,9 @@ struct EditBoxProperties {
   bool multi_line{};
   std::int32_t scroll_bars{};  // 0 none, 1 horizontal, 2 vertical, 3 both (multi-line only)
   std::int32_t alignment{};    // 0 left, 1 centre, 2 right
-  // 0 everything, 1 read-only, 2 password, 3 and 6 to 8 digits and "-", 4, 9 and 10 digits,
-  // "-" and ".", 5 digits only, 11 no filter.
+  // 0 everything, 1 read-only, 2 password: these act on the live box. 3 to 11 name filters of the
+  // window format (3 and 6 to 8 digits and "-", 4, 9 and 10 digits, "-" and ".", 5 digits only,
+  // 11 no filter); they are stored and read back only, and the box takes everything under them.
   std::int32_t input_mode{};
   std::uint16_t password_char{};
   std::int32_t case_conversion{};  // 0 none, 1 lower case, 2 upper case

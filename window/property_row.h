@@ -30,6 +30,12 @@ using Field = std::variant<std::monostate, std::int32_t R::*, std::uint32_t R::*
                            std::uint16_t R::*, std::string R::*, ColorOfThree<R>>;
 inline constexpr std::monostate kLiveOnly{};
 
+// Whether a field can hold a property of that kind, default and live access: a text default for a
+// number, a field of the wrong width for its kind or a live-only property that the control does
+// not answer do not fit.
+template <typename R>
+constexpr bool FieldFits(const Field<R>& field, const PropertyInfo& info);
+
 template <typename R>
 struct PropertyRow {
   PropertyInfo info;
@@ -42,7 +48,8 @@ struct PropertyRow {
       : info{number,  name, shape.kind, shape.low, shape.high, shape.changes_content,
              initial, live, since},
         field(where) {
-    if (!Fits()) throw "the row's field, kind, default and live access do not fit together";
+    if (!FieldFits(field, info))
+      throw "the row's field, kind, default and live access do not fit together";
   }
 
   // The value as a program reads it.
@@ -54,7 +61,6 @@ struct PropertyRow {
   void Write(ByteWriter& out, const R& p) const;
 
  private:
-  constexpr bool Fits() const;
   bool IsText() const { return info.kind == PropertyKind::kText; }
 };
 
@@ -66,30 +72,29 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
+// By the C++ type of the field, so that the order of Field's types does not matter; a type
+// added to Field without its case here does not compile.
 template <typename R>
-constexpr bool PropertyRow<R>::Fits() const {
+constexpr bool FieldFits(const Field<R>& field, const PropertyInfo& info) {
   const PropertyKind k = info.kind;
   const bool number = k == PropertyKind::kInteger || k == PropertyKind::kChoice;
   const bool bytes =
       k == PropertyKind::kText || k == PropertyKind::kBytes || k == PropertyKind::kFont;
-  if (info.live == Live::kText && field.index() != 5) return false;
-  switch (field.index()) {
-    case 0:
-      return info.live == Live::kOwn;  // live only
-    case 1:
-      return number && !info.initial.is_text;  // int32
-    case 2:                                    // uint32
-    case 6:
-      return k == PropertyKind::kColor && !info.initial.is_text;
-    case 3:
-      return k == PropertyKind::kBool && !info.initial.is_text;
-    case 4:
-      return k == PropertyKind::kText && !info.initial.is_text;  // one character
-    case 5:
-      return bytes && info.initial.is_text;  // texts and byte strings
-    default:
-      return false;
-  }
+  const bool text_default = info.initial.is_text;
+  const bool text_field = std::holds_alternative<std::string R::*>(field);
+  if (info.live == Live::kText && !text_field) return false;
+  return std::visit(
+      Overloaded{
+          [&](std::monostate) { return info.live == Live::kOwn; },  // live only
+          [&](std::int32_t R::*) { return number && !text_default; },
+          [&](std::uint32_t R::*) { return k == PropertyKind::kColor && !text_default; },
+          [&](ColorOfThree<R>) { return k == PropertyKind::kColor && !text_default; },
+          [&](bool R::*) { return k == PropertyKind::kBool && !text_default; },
+          // One character.
+          [&](std::uint16_t R::*) { return k == PropertyKind::kText && !text_default; },
+          [&](std::string R::*) { return bytes && text_default; },  // texts and byte strings
+      },
+      field);
 }
 
 template <typename R>

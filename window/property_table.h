@@ -38,6 +38,13 @@ class PropertyTable {
       if (row.info.name == name) return row.info.number;
     throw "no property of that name";
   }
+  // The default of the property of that name; at compile time, a name the table lacks does not
+  // compile.
+  constexpr Default Initial(std::string_view name) const {
+    for (const PropertyRow<R>& row : rows_)
+      if (row.info.name == name) return row.info.initial;
+    throw "no property of that name";
+  }
 
   void SetDefaults(R& p) const {
     for (const PropertyRow<R>& row : rows_) row.SetDefault(p);

@@ -5,6 +5,7 @@ AT-SPI taken as typing takes it (and never undone by Ctrl+Z), and closing the wi
 
 import unittest
 
+import calculations
 import harness
 
 LABELS = [
@@ -62,12 +63,9 @@ class ScreenReader:
         self.assertEqual(program.wait(), 0)
 
     def test_a_calculation_gives_the_exact_index_and_verdict(self):
-        cases = [  # height, weight, index, verdict (None: no box)
-            ("1.75", "60", "19.5918", "正常体重"),
-            ("1.75", "85.7", "27.9837", "你胖了哦"),
-            ("1.6", "40", "15.625", "你太瘦了"),
-            ("", "", "1.#QNAN", None),
-        ]
+        cases = [calculations.named(name) for name in (  # three verdicts, and no box
+            "normal weight", "27.98 is still overweight", "an index of five digits",
+            "empty boxes")]
         program = self.start()
         button = program.control("push button", "计算")
         for height, weight, shown, verdict in cases:

@@ -3,26 +3,15 @@ click on 计算, the verdict box that Enter closes, the index in 编辑框3 read
 and no box for an index that is no number; then the whole table of calculations.tsv, which the
 Windows program's end-to-end driver types as well."""
 
-import csv
-import os
 import time
 import unittest
 
+import calculations
 import harness
 
 BUTTON = (280, 32)          # the middle of 按钮1, in the window
 HEIGHT_BOX = (124, 68)      # the middle of 编辑框1
 WEIGHT_BOX = (124, 108)     # the middle of 编辑框2
-TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "calculations.tsv")
-
-
-def calculations():
-    """(height, weight, index, verdict or None) of every row of the table."""
-    with open(TABLE, encoding="utf-8", newline="") as file:
-        lines = [line for line in file if not line.startswith("#")]
-    rows = list(csv.DictReader(lines, delimiter="\t", quoting=csv.QUOTE_NONE))
-    return [(r["height"], r["weight"], r["index"], None if r["verdict"] == "-" else r["verdict"])
-            for r in rows]
 
 
 class Calculation(harness.EndToEnd):
@@ -33,31 +22,34 @@ class Calculation(harness.EndToEnd):
         return program, window
 
     def test_a_verdict_box_opens_that_enter_closes(self):
+        height, weight, index, verdict = calculations.named("normal weight")
         program, window = self.start_on_screen()
-        program.type("1.75")  # the focus starts in 编辑框1
+        program.type(height)  # the focus starts in 编辑框1
         program.key("Tab")
-        program.type("60")
+        program.type(weight)
         program.click(window, *BUTTON)
 
         box = program.find_window("信息：")
         harness.wait_until(lambda: program.focused_window() == box, "the box's focus")
-        self.assertEqual(program.alert().description, "正常体重")
+        self.assertEqual(program.alert().description, verdict)
         self.assertLooksLike(program.screenshot(box, "verdict-box"), "verdict_normal_weight")
         program.key("Return")
         harness.wait_until(lambda: not program.windows("信息："), "the box to close")
         harness.wait_until(lambda: program.focused_window() == window, "the window's focus")
         self.assertEqual([program.text_of(box) for box in ("我的身高", "我的体重", "BMI 数据")],
-                         ["1.75", "60", "19.5918"])
+                         [height, weight, index])
 
         program.key("Escape")
         self.assertEqual(program.wait(), 0)
 
     def test_no_box_opens_when_both_boxes_are_empty(self):
+        height, weight, index, verdict = calculations.named("empty boxes")
+        self.assertEqual((height, weight, verdict), ("", "", None))
         program, window = self.start_on_screen()
         program.click(window, *BUTTON)
         # The handler writes the index before it would open a box, so once the index shows, a
         # box would be on screen already.
-        harness.wait_until(lambda: program.text_of("BMI 数据") == "1.#QNAN", "the index")
+        harness.wait_until(lambda: program.text_of("BMI 数据") == index, "the index")
         self.assertEqual(program.windows("信息："), [])
 
         program.key("Escape")
@@ -66,8 +58,8 @@ class Calculation(harness.EndToEnd):
     def test_the_table_of_calculations(self):
         program, window = self.start_on_screen()
         previous = None
-        for height, weight, index, verdict in calculations():
-            with self.subTest(height=height, weight=weight):
+        for name, height, weight, index, verdict in calculations.rows():
+            with self.subTest(name):
                 self.assertNotEqual(index, previous, "two rows in a row show the same index")
                 previous = index
                 for box, text in ((HEIGHT_BOX, height), (WEIGHT_BOX, weight)):

@@ -5,6 +5,7 @@ places that AT-SPI gives for each control."""
 import sys
 import unittest
 
+import calculations
 import harness
 
 THEMES = {  # name: the environment that chooses it
@@ -62,19 +63,20 @@ class Themes(harness.EndToEnd):
         return found
 
     def test_every_text_keeps_a_contrast_of_4_5_to_1(self):
+        height, weight, index, _ = calculations.named("normal weight")
         for theme, variables in THEMES.items():
             with self.subTest(theme=theme):
                 program = self.start(env=dict(self.display.env, **variables))
                 window = program.find_window("")
-                program.set_text("我的身高", "1.75")
-                program.set_text("我的体重", "60")
+                program.set_text("我的身高", height)
+                program.set_text("我的体重", weight)
                 program.press(program.control("push button", "计算"))
                 box, alert = program.find_window("信息："), program.alert()
                 measured = self.measure(program, box, alert, f"theme-{theme}-box")
                 program.press(harness.atspi().findAllDescendants(
                     alert, lambda a: a.getRoleName() == "push button")[0])
                 harness.wait_until(lambda: not program.windows("信息："), "the box to close")
-                self.assertEqual(program.text_of("BMI 数据"), "19.5918")
+                self.assertEqual(program.text_of("BMI 数据"), index)
                 measured.update(self.measure(program, window, program.main_window(),
                                              f"theme-{theme}"))
                 print(f"{theme}: lowest contrast {min(measured.values()):.2f}:1 of "

@@ -1,5 +1,5 @@
 // The EditBox property table on the in-memory window system, and what only the sim shows: the
-// limit and read-only state reaching what the user can type, and the repaint of a colour change.
+// limit and the input mode reaching what the user can type, and the repaint of a colour change.
 #include "window/edit_box_properties.h"
 
 #include <algorithm>
@@ -50,18 +50,32 @@ TEST_F(EditBoxProperties, TextAndSelectionTable) {
   RunInLoop([&] { CheckEditBoxTextTable(); });
 }
 
-TEST_F(EditBoxProperties, AWrittenLimitAndTheReadOnlyModeBindTypingAtOnce) {
+// Each row is written, then typed into 编辑框1, relative to what the rows before it left.
+struct TypingRow {
+  const char* name;
+  std::int32_t property;
+  std::int32_t value;
+  const char* typed;
+  const char* text;  // the box's text afterwards
+};
+
+TEST_F(EditBoxProperties, AWrittenLimitAndTheInputModeBindTypingAtOnce) {
+  const TypingRow rows[] = {
+      {"a limit of two bytes", E("MaxLength"), 2, "123", "12"},
+      {"the platform's own limit", E("MaxLength"), 0, "345", "12345"},
+      {"read-only", E("InputMode"), 1, "6", "12345"},
+      // Modes 3 to 11 are kept and read back, and filter nothing.
+      {"digits only is stored only, letters are taken", E("InputMode"), 5, "ab", "12345ab"},
+  };
   RunInLoop([&] {
     const platform::Handle box = HandleOf(program::编辑框1);
-    WriteNumber(program::编辑框1, E("MaxLength"), 2);
-    sim().Play(Input::Type(box, "123"));
-    EXPECT_EQ(sim().GetText(box), "12");
-    WriteNumber(program::编辑框1, E("MaxLength"), 0);  // the platform's own limit
-    sim().Play(Input::Type(box, "345"));
-    EXPECT_EQ(sim().GetText(box), "12345");
-    WriteNumber(program::编辑框1, E("InputMode"), 1);
-    sim().Play(Input::Type(box, "6"));
-    EXPECT_EQ(sim().GetText(box), "12345");
+    for (const TypingRow& row : rows) {
+      SCOPED_TRACE(row.name);
+      WriteNumber(program::编辑框1, row.property, row.value);
+      EXPECT_EQ(ReadNumber(program::编辑框1, row.property), row.value);
+      sim().Play(Input::Type(box, row.typed));
+      EXPECT_EQ(sim().GetText(box), row.text);
+    }
   });
 }
 

@@ -5,8 +5,12 @@
 #include "program/identifiers.h"
 #include "program/routines.h"
 #include "tests/frame_qt/qt_program.h"
+#include "tests/support/calculations.h"
 
 namespace {
+
+using testing_support::Calculation;
+using testing_support::CalculationNamed;
 
 class QtCalculate : public testing_support::QtProgramTest {
  protected:
@@ -14,6 +18,7 @@ class QtCalculate : public testing_support::QtProgramTest {
 };
 
 TEST_F(QtCalculate, TheIndexAndTheVerdictOfATypedHeightAndWeight) {
+  const Calculation& row = CalculationNamed("normal weight");
   std::string index;
   // While the verdict is open: what the window does with a click, typing and Esc.
   std::string height_while_open;
@@ -31,9 +36,9 @@ TEST_F(QtCalculate, TheIndexAndTheVerdictOfATypedHeightAndWeight) {
   };
   std::size_t boxes_after_second_click = 0;
   OnScreen([&] {
-    driver().TypeText(MainWindow(), "1.75");
+    driver().TypeText(MainWindow(), row.height);
     driver().PressKey(MainWindow(), "Tab");
-    driver().TypeText(MainWindow(), "60");
+    driver().TypeText(MainWindow(), row.weight);
     driver().Click(HandleOf(program::按钮1));  // returns once the box is closed
     driver().Click(HandleOf(program::按钮1));
     boxes_after_second_click = boxes_.size();
@@ -41,20 +46,22 @@ TEST_F(QtCalculate, TheIndexAndTheVerdictOfATypedHeightAndWeight) {
   });
   EXPECT_EQ(RunTheProgram(), 0);
 
-  EXPECT_EQ(index, "19.5918");
+  EXPECT_EQ(index, row.index);
   ASSERT_EQ(boxes_after_second_click, 2u);
   for (const platform::qt::BoxFacts& box : boxes_) {
     EXPECT_EQ(box.title, "信息：");
-    EXPECT_EQ(box.text, "正常体重");
+    EXPECT_EQ(box.text, row.verdict);
     EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
     EXPECT_EQ(box.icon, "none");
     EXPECT_EQ(box.modality, "application");
   }
-  EXPECT_EQ(boxes_while_open, 1u);       // the click on the window behind the box started nothing,
-  EXPECT_EQ(height_while_open, "1.75");  // typing reached no box, and Esc closed nothing
+  EXPECT_EQ(boxes_while_open, 1u);  // the click on the window behind the box started nothing,
+  EXPECT_EQ(height_while_open, row.height);  // typing reached no box, and Esc closed nothing
 }
 
 TEST_F(QtCalculate, BothBoxesEmptyGiveAnIndexThatIsNoNumberAndNoVerdict) {
+  const Calculation& row = CalculationNamed("empty boxes");
+  ASSERT_TRUE(row.height.empty() && row.weight.empty());
   std::string index;
   OnScreen([&] {
     driver().Click(HandleOf(program::按钮1));
@@ -62,7 +69,7 @@ TEST_F(QtCalculate, BothBoxesEmptyGiveAnIndexThatIsNoNumberAndNoVerdict) {
     driver().PressKey(MainWindow(), "Esc");
   });
   EXPECT_EQ(RunTheProgram(), 0);
-  EXPECT_EQ(index, "1.#QNAN");
+  EXPECT_EQ(index, row.index);
   EXPECT_TRUE(boxes_.empty());
 }
 

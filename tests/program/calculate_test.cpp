@@ -13,6 +13,7 @@
 #include "program/header.h"
 #include "program/identifiers.h"
 #include "program/routines.h"
+#include "tests/support/calculations.h"
 #include "tests/support/rows.h"
 #include "tests/support/sim_program.h"
 
@@ -21,50 +22,8 @@ namespace {
 using platform::sim::Input;
 using testing_support::Gbk;
 
-struct Row {
-  friend void PrintTo(const Row& row, std::ostream* os) {
-    *os << '"' << row.height << "\" / \"" << row.weight << '"';
-  }
-  const char* name;
-  const char* height;  // UTF-8, as typed
-  const char* weight;
-  const char* shown;
-  const char* verdict;  // UTF-8; null: no box
-  int reads;            // how often the handler reads 编辑框3 back
-};
-
-// The table of the calculation, with the two mends: 27.9001 to 27.9999 is overweight, and an
-// index that is no number gets no verdict.
-const Row kRows[] = {
-    {"normal weight", "1.75", "60", "19.5918", "正常体重", 2},
-    {"overweight", "1.70", "70", "24.2215", "你胖了哦", 3},
-    {"too thin", "1.8", "59.6", "18.3951", "你太瘦了", 1},
-    {"27.98 is still overweight", "1.75", "85.7", "27.9837", "你胖了哦", 4},
-    {"27.97 is still overweight", "1.6", "71.6", "27.9687", "你胖了哦", 4},
-    {"obese", "1.75", "86", "28.0816", "胖的超标了", 4},
-    {"an index of exactly 28", "1.5", "63", "28", "胖的超标了", 4},
-    {"18.4 is too thin", "1", "18.4", "18.4", "你太瘦了", 1},
-    {"18.5 is normal", "1", "18.5", "18.5", "正常体重", 2},
-    {"23.9 is normal", "1", "23.9", "23.9", "正常体重", 2},
-    {"24 is overweight", "1", "24", "24", "你胖了哦", 3},
-    {"27.9 is overweight", "1", "27.9", "27.9", "你胖了哦", 3},
-    {"28 is obese", "1", "28", "28", "胖的超标了", 4},
-    {"empty boxes", "", "", "1.#QNAN", nullptr, 1},
-    {"an empty height", "", "60", "1.#INF", nullptr, 1},
-    {"a zero height and a negative weight", "0", "-60", "-1.#INF", nullptr, 1},
-    {"a height of letters", "abc", "60", "1.#INF", nullptr, 1},
-    {"a negative height", "-1.7", "60", "20.7612", "正常体重", 2},
-    {"a negative weight", "1.75", "-60", "-19.5918", "你太瘦了", 1},
-    {"a negative zero weight", "1.75", "-0", "0", "你太瘦了", 1},
-    {"a unit after the weight", "1.75", "60kg", "19.5918", "正常体重", 2},
-    {"a decimal comma", "1,75", "60", "60", "胖的超标了", 4},
-    {"full width digits", "1.75", "６０", "19.5918", "正常体重", 2},
-    {"centimetres", "175", "60", "0.00195918", "你太瘦了", 1},
-    {"an index in the millions", "0.01", "600", "6e+006", "胖的超标了", 4},
-    {"an index with two exponent digits", "1e-9", "60", "6e+019", "胖的超标了", 4},
-    {"an index beyond the largest single", "1e-9", "1e21", "1.#INF", nullptr, 1},
-    {"a tiny index", "2", "1e-4", "2.5e-005", "你太瘦了", 1},
-};
+using testing_support::Calculation;
+using testing_support::CalculationNamed;
 
 // Every command call of the handler, by the type codes of its arguments.
 std::vector<std::vector<std::uint32_t>>& Calls() {
@@ -120,15 +79,17 @@ class Calculate : public testing_support::SimTest {
   std::size_t blocks_before_click_ = 0;
 };
 
-class IndicesAndVerdicts : public Calculate, public ::testing::WithParamInterface<Row> {};
+// The rows of the table of calculations, with the two mends: 27.9001 to 27.9999 is overweight,
+// and an index that is no number gets no verdict.
+class IndicesAndVerdicts : public Calculate, public ::testing::WithParamInterface<Calculation> {};
 
 TEST_P(IndicesAndVerdicts, ShowTheIndexAndTheVerdictOnIt) {
-  const Row& row = GetParam();
+  const Calculation& row = GetParam();
   During([&] {
     Click(Gbk(row.height), Gbk(row.weight), [&] {
       EXPECT_EQ(ReadsOfIndexSinceClick(), row.reads);  // before this test's own read
-      EXPECT_EQ(sim().GetText(HandleOf(program::编辑框3)), row.shown);
-      if (row.verdict == nullptr) {
+      EXPECT_EQ(sim().GetText(HandleOf(program::编辑框3)), row.index);
+      if (row.verdict.empty()) {
         EXPECT_EQ(sim().boxes.size(), boxes_before_click_);
       } else {
         ASSERT_EQ(sim().boxes.size(), boxes_before_click_ + 1);
@@ -147,13 +108,15 @@ TEST_P(IndicesAndVerdicts, ShowTheIndexAndTheVerdictOnIt) {
   ASSERT_EQ(Run(program::Header(), &program::Entry), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(OfTheTable, IndicesAndVerdicts, ::testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(OfTheTable, IndicesAndVerdicts,
+                         ::testing::ValuesIn(testing_support::Calculations()),
                          testing_support::RowName());
 
 TEST_F(Calculate, TheCommandsGetTheirArgumentsAsTypedValues) {
   const std::vector<std::uint32_t> text = {0x80000004};
+  const Calculation& overweight = CalculationNamed("overweight");
   During([&] {
-    Click("1.70", "70", [&] {  // overweight: three read-backs, then the box
+    Click(Gbk(overweight.height), Gbk(overweight.weight), [&] {  // three read-backs, then the box
       const std::vector<std::vector<std::uint32_t>> expected = {
           text, text, {0x80000601}, {0x80000501}, text, text, text, {0x80000004, 0x80000301, 0, 0}};
       EXPECT_EQ(Calls(), expected);
@@ -170,9 +133,10 @@ TEST_F(Calculate, TheWindowTakesNoInputWhileTheVerdictIsOpenAndTheNextClickWorks
                          Input::Type(HandleOf(program::编辑框1), "9"),
                          Input::Key(platform::key::kEscape)};
     sim().AnswerNextBox(answer);
-    Click("1.75", "60", [&] {
+    const Calculation& row = CalculationNamed("normal weight");
+    Click(Gbk(row.height), Gbk(row.weight), [&] {
       EXPECT_EQ(sim().boxes.size(), 1u);  // the click on the disabled window started nothing
-      EXPECT_EQ(sim().GetText(HandleOf(program::编辑框1)), "1.75");
+      EXPECT_EQ(sim().GetText(HandleOf(program::编辑框1)), Gbk(row.height));
     });
     sim().Queue(Input::Click(HandleOf(program::按钮1)));
     sim().Queue(Input::Call([&] { EXPECT_EQ(sim().boxes.size(), 2u); }));

@@ -5,12 +5,12 @@
 
 namespace testing_support {
 
-std::string CaseName(const char* description) {
+std::string CaseName(std::string_view description) {
   std::string name;
-  for (const char* c = description; *c != '\0'; ++c) {
-    const auto byte = static_cast<unsigned char>(*c);
+  for (const char c : description) {
+    const auto byte = static_cast<unsigned char>(c);
     if (std::isalnum(byte)) {
-      name += *c;
+      name += c;
     } else if (!name.empty() && name.back() != '_') {
       name += '_';
     }

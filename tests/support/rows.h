@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace testing_support {
 
-std::string CaseName(const char* description);
+std::string CaseName(std::string_view description);
 
 struct RowName {
   template <typename Row>

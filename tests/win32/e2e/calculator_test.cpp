@@ -12,14 +12,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "resources/default_icon.h"
+#include "tests/support/calculations.h"
 #include "tests/win32/e2e/remote.h"
 
 namespace {
@@ -35,28 +34,17 @@ std::string Env(const char* name) {
 // What the test prints of a text: UTF-8, so that the Chinese reads.
 std::string Shown(const std::wstring& text) { return "\"" + e2e::Utf8(text) + "\""; }
 
+// A row of the table of calculations, as the window system's texts are.
 struct Row {
+  std::string name;
   std::wstring height, weight, index, verdict;  // verdict empty: no box
 };
 
 std::vector<Row> Calculations() {
-  std::ifstream file(Env("BMI_CALCULATIONS"), std::ios::binary);
   std::vector<Row> rows;
-  std::string line;
-  bool header = true;
-  while (std::getline(file, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    if (header) {
-      header = false;
-      continue;
-    }
-    std::vector<std::wstring> fields;
-    std::stringstream parts(line);
-    std::string field;
-    while (std::getline(parts, field, '\t')) fields.push_back(Wide(field));
-    fields.resize(4);
-    rows.push_back({fields[0], fields[1], fields[2], fields[3] == L"-" ? L"" : fields[3]});
-  }
+  for (const testing_support::Calculation& row : testing_support::Calculations())
+    rows.push_back(
+        {row.name, Wide(row.height), Wide(row.weight), Wide(row.index), Wide(row.verdict)});
   return rows;
 }
 
@@ -329,12 +317,12 @@ TEST_F(OnScreen, ScreenReadersFindTheControlsInReadingOrderAndTheBoxesNamedByThe
 
 TEST_F(OnScreen, TheTableOfCalculations) {
   const std::vector<Row> rows = Calculations();
-  ASSERT_GT(rows.size(), 20u) << Env("BMI_CALCULATIONS");
+  ASSERT_GT(rows.size(), 20u) << BMI_CALCULATIONS_FILE;
   int answered = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& row = rows[i];
-    SCOPED_TRACE("row " + std::to_string(i + 1) + ": " + Shown(row.height) + " " +
-                 Shown(row.weight));
+    SCOPED_TRACE("row " + std::to_string(i + 1) + " (" + row.name + "): " + Shown(row.height) +
+                 " " + Shown(row.weight));
     // Each click must be seen by its own result.
     ASSERT_TRUE(i == 0 || rows[i - 1].index != row.index) << "the table repeats an index";
     Clear(height_);
