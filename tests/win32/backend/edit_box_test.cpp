@@ -80,6 +80,12 @@ TEST_F(EditBoxTest, TypingStopsAtTheLimitInGbkBytes) {
       L"\x02\x1b\x7f\x85"
       L"1.7\t\r");  // control characters are never held: none shows
   EXPECT_EQ(platform_.GetText(edit_), "1.7");
+  platform_.SetText(edit_, "");
+  Type(
+      L"\x200B"
+      L"6\xFEFF"
+      L"0");  // nor invisible format characters
+  EXPECT_EQ(platform_.GetText(edit_), "60");
 }
 
 // What a paste or an input method's result brings: the first line, without the characters a box
@@ -147,6 +153,27 @@ TEST_F(EditBoxTest, TextFromOutsideIsHeldToTheLimit) {
   SendMessageW(Native(edit_), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"72\r\n9"));
   EXPECT_EQ(platform_.GetText(edit_), "72");
   EXPECT_EQ(Edits(), 3);
+}
+
+// A box the user cannot change now takes no text from outside either.
+TEST_F(EditBoxTest, TextFromOutsideLeavesABoxThatTakesNoInputAlone) {
+  platform_.SetText(edit_, "60");
+  ControlStyle style;
+  style.kind = ControlKind::kEditBox;
+  style.edit.max_bytes = 4;
+  style.edit.read_only = true;
+  platform_.SetControlStyle(edit_, style);
+  SendMessageW(Native(edit_), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"72"));
+  EXPECT_EQ(platform_.GetText(edit_), "60");
+  style.edit.read_only = false;
+  platform_.SetControlStyle(edit_, style);
+  platform_.SetEnabled(edit_, false);
+  SendMessageW(Native(edit_), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"72"));
+  EXPECT_EQ(platform_.GetText(edit_), "60");
+  platform_.SetEnabled(edit_, true);
+  SendMessageW(Native(edit_), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"72"));
+  EXPECT_EQ(platform_.GetText(edit_), "72");
+  EXPECT_EQ(Edits(), 1);
 }
 
 TEST_F(EditBoxTest, AStyleThatNeedsANewWindowKeepsHandleTextAndFocus) {
