@@ -3,7 +3,9 @@
 //
 // Implemented features:
 //  [X] windows and controls with geometry, visibility, enabling, z-order, focus, activation
-//  [X] edit boxes with a GBK byte limit for typing, selection, styles
+//  [X] edit boxes that take typing, pasting, dropping, input-method commits and text set from
+//      outside by the rules every backend shares (platform/common/input_policy.h); Backspace;
+//      selection, styles
 //  [X] a run loop that plays scripted input and runs idle work as the frame arms it
 //  [X] message boxes answered from a script, with the task-modal disabling of windows
 //  [X] a recording painter, process services with a settable file name and directory
@@ -57,16 +59,36 @@ struct Widget {
 
 // One scripted user action, played by the run loop (or while a message box is open).
 struct Input {
-  enum class Kind { kType, kClick, kKey, kCloseBox, kPaint, kMouseMove, kEndSession, kCall };
+  enum class Kind {
+    kType,
+    kEnter,
+    kClick,
+    kKey,
+    kCloseBox,
+    kPaint,
+    kMouseMove,
+    kEndSession,
+    kCall
+  };
+  // How text reaches an edit box: typed one key press per character, pasted, dropped, committed
+  // by an input method, or set whole from outside the program (assistive technology).
+  enum class Way { kTyped, kPasted, kDropped, kComposed, kSetFromOutside };
   Kind kind = Kind::kCall;
   Handle target = 0;
   std::string text;  // kType: GBK characters typed one by one
-  KeyPress key;      // kKey
-  int x = 0;         // kMouseMove
+  Way way = Way::kTyped;
+  std::u16string entered;  // Kind::kEnter
+  KeyPress key;            // kKey
+  int x = 0;               // kMouseMove
   int y = 0;
   std::function<void()> call;
 
+  // A kTyped entry of the GBK text; bytes that are no GBK character are typed as U+FFFD, which
+  // has no GBK form, so typing stops there.
   static Input Type(Handle edit, std::string gbk);
+  // Text entered into `edit` the way `way` says; the box takes of it what platform/common/
+  // input_policy.h allows (a read-only, disabled or hidden box nothing).
+  static Input Enter(Handle edit, Way way, std::u16string text);  // Kind::kEnter
   static Input Click(Handle control);
   static Input Key(int key_code, bool shift = false, bool ctrl = false, bool alt = false);
   static Input CloseBox(Handle window);
@@ -197,7 +219,14 @@ class SimPlatform : public Platform {
   bool TakesInput(Handle handle) const;
   void ChangeFocus(Handle control);
   void ChangeActive(Handle window);
-  void TypeCharacter(Widget& edit, std::string_view character);
+  void PlayEnter(Handle target, Input::Way way, std::u16string_view entered);
+  void TypeCharacter(Handle edit, std::u16string_view character);
+  // Replaces the selection of `edit` by what the policy takes of `entered`; false when nothing
+  // was taken.
+  bool EnterAtSelection(Widget& edit, std::u16string_view entered);
+  void SetFromOutside(Widget& edit, std::u16string_view entered);
+  // Backspace in a box that nobody consumed: the selection or the character before the caret.
+  void Backspace(Widget& edit);
   void RemoveFromParent(Widget& widget);
   void ServeExitRequests();
 

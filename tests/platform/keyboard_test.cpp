@@ -47,6 +47,7 @@ TEST_F(KeyboardTest, PressesAreTranslatedWithTheirModifiers) {
       {"Num+.", key::kPeriod, false, false, false},
       {"Num+/", key::kSlash, false, false, false},
       {"Left", key::kLeft, false, false, false},
+      {"Backspace", key::kBack, false, false, false},
       {"Home", key::kOther, false, false, false},
   };
   recorder_.consume_keys = true;

@@ -40,6 +40,7 @@ TEST_F(Loop, KeyPressesGoToTheListenerFirst) {
                                  press(VK_NUMPAD5);
                                  press(VK_DECIMAL);
                                  press(VK_TAB);
+                                 press(VK_BACK);
                                },
                                [&] {
                                  recorder_.consume_keys = false;
@@ -47,13 +48,14 @@ TEST_F(Loop, KeyPressesGoToTheListenerFirst) {
                                },
                            });
   EXPECT_EQ(platform_.RunLoop(script), 7);
-  ASSERT_EQ(recorder_.keys.size(), 5u);
+  ASSERT_EQ(recorder_.keys.size(), 6u);
   EXPECT_EQ(recorder_.keys[0].key, 'A');
   EXPECT_EQ(recorder_.keys[0].target, edit);
   EXPECT_EQ(recorder_.keys[1].key, '5');  // the keypad's keys are the main keyboard's
   EXPECT_EQ(recorder_.keys[2].key, key::kPeriod);
   EXPECT_EQ(recorder_.keys[3].key, key::kTab);
   EXPECT_FALSE(recorder_.keys[3].shift);
+  EXPECT_EQ(recorder_.keys[4].key, key::kBack);
   EXPECT_EQ(platform_.GetText(edit), "a");
 }
 
