@@ -132,6 +132,7 @@ const RuleRow kRules[] = {
      "1身4",
      "身"},
     {"over a selection what fits of the rest", "1234", {0, 2}, "789", "7834", "7834", "789"},
+    {"nothing entered", "xy", {2, 0}, "", "xy", "xy", ""},
     {"nothing fits: nothing changes", "1234", {4, 0}, "5", "1234", "1234", "5"},
     {"the program's longer text stays, the user adds nothing",
      "123456789",

@@ -1,5 +1,7 @@
 // Message boxes: each set of buttons answers with its codes, text and caption in GBK, and what a
 // box keeps from input while it is open, by its modality and its owner.
+#include <algorithm>
+
 #include "tests/conformance/fixture.h"
 
 namespace conformance {
@@ -39,6 +41,16 @@ class MessageBox : public Fixture {
   BoxSeen seen_;
 };
 
+// "OK 确定": each button with what it reads, sorted.
+std::vector<std::string> Labelled(const std::vector<std::string>& buttons,
+                                  const std::vector<std::string>& captions) {
+  std::vector<std::string> labelled;
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    labelled.push_back(buttons[i] + " " + (i < captions.size() ? captions[i] : "(none)"));
+  std::sort(labelled.begin(), labelled.end());
+  return labelled;
+}
+
 TEST_F(MessageBox, EachButtonAnswersWithItsCode) {
   const struct {
     std::uint32_t flags;
@@ -67,8 +79,8 @@ TEST_F(MessageBox, EachButtonAnswersWithItsCode) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.press);
     EXPECT_EQ(Show(row.flags | box::kTaskModal, row.press), row.answer);
-    EXPECT_EQ(seen_.buttons, row.buttons);
-    EXPECT_EQ(seen_.captions, row.captions);
+    // Each button with its caption; their order on screen is the desktop's.
+    EXPECT_EQ(Labelled(seen_.buttons, seen_.captions), Labelled(row.buttons, row.captions));
   }
 }
 
