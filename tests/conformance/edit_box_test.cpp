@@ -235,6 +235,27 @@ TEST_F(EditBox, BytesWithoutGbkMeaningReadBackAsQuestionMarks) {
   EXPECT_EQ(platform_.GetSelection(edit_), (Selection{0, 1}));
 }
 
+// Typing reports each character the box took; a paste is one edit.
+TEST_F(EditBox, EachTypedCharacterIsOneEditAndAPasteIsOne) {
+  driver_.Type(edit_, "12345");
+  EXPECT_EQ(platform_.GetText(edit_), "1234");
+  EXPECT_EQ(Edits(), 4);
+
+  platform_.SetText(edit_, "1234");
+  platform_.SetSelection(edit_, {1, 2});
+  recorder_.notes.clear();
+  driver_.Type(edit_, "身");
+  EXPECT_EQ(platform_.GetText(edit_), Gbk("1身4"));
+  EXPECT_EQ(platform_.GetSelection(edit_), (Selection{3, 0}));  // the caret after what came
+  EXPECT_EQ(Edits(), 1);
+
+  platform_.SetText(edit_, "");
+  recorder_.notes.clear();
+  driver_.Paste(edit_, "123456");
+  EXPECT_EQ(platform_.GetText(edit_), "1234");
+  EXPECT_EQ(Edits(), 1);
+}
+
 TEST_F(EditBox, TheProgramsTextIsNeverCutAndReportsNoEdit) {
   platform_.SetText(edit_, "123456789");
   EXPECT_EQ(platform_.GetText(edit_), "123456789");
