@@ -23,7 +23,10 @@ bool IsTypedCharacter(const QKeyEvent& event) {
   if (text.isEmpty()) return false;
   if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   const QChar c = text.at(0);
+  // Invisible format characters go through the box's rules too, which leave them out (the
+  // toolkit's own box would insert them).
   return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
+         c.category() == QChar::Other_Format ||
          (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
@@ -208,7 +211,12 @@ void LineEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void LineEdit::inputMethodEvent(QInputMethodEvent* event) {
-  if (isReadOnly() || event->commitString().isEmpty()) {
+  // A read-only box takes no commit: the toolkit's own box would insert it.
+  if (isReadOnly() && !event->commitString().isEmpty()) {
+    event->ignore();
+    return;
+  }
+  if (event->commitString().isEmpty()) {
     QLineEdit::inputMethodEvent(event);
     return;
   }

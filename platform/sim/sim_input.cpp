@@ -125,6 +125,13 @@ Input Input::Call(std::function<void()> call) {
   return in;
 }
 
+void SimPlatform::PaintInvalidated() {
+  const std::vector<Handle> invalidated = std::move(invalidated_);
+  invalidated_.clear();
+  for (Handle handle : invalidated)
+    if (IsVisible(handle)) PaintNow(handle);
+}
+
 std::vector<PaintCall> SimPlatform::PaintNow(Handle handle) {
   std::vector<PaintCall> calls;
   const Widget* w = Find(handle);
@@ -292,8 +299,7 @@ void SimPlatform::Play(const Input& input) {
 }
 
 int SimPlatform::RunLoop(LoopClient& client) {
-  Log("run-loop");
-  quit_.reset();
+  Log("run-loop");  // a quit posted before the loop ends it at once
   for (;;) {
     ServeExitRequests();
     if (quit_) break;
@@ -341,8 +347,9 @@ int SimPlatform::ShowMessageBox(Handle owner, const char* text, const char* capt
   if ((flags & box::kModalityMask) != 0) {
     for (Handle top : TopLevels())
       if (Find(top)->enabled) record.disabled.push_back(top);
-  } else if (record.owner != 0 && Find(record.owner)->enabled) {
-    record.disabled.push_back(record.owner);
+  } else if (record.owner != 0 && Find(TopLevelOf(record.owner))->enabled) {
+    // Any handle of a window stands for the window.
+    record.disabled.push_back(TopLevelOf(record.owner));
   }
   for (Handle h : record.disabled) Find(h)->enabled = false;
   const Handle was_active = active_;

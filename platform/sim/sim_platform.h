@@ -125,6 +125,12 @@ struct PaintCall {
 
 // "#7": how the trace names a handle.
 std::string HandleName(Handle handle);
+// What an edit box holds of the bytes the program sets: each byte that starts no GBK character
+// becomes '?'.
+std::string HeldGbk(std::string_view bytes);
+// The start of the GBK character of `text` that the byte at `offset` belongs to (the end of the
+// text from there on).
+int CharacterStart(std::string_view text, int offset);
 
 class SimPlatform : public Platform {
  public:
@@ -157,6 +163,8 @@ class SimPlatform : public Platform {
   std::vector<PaintCall> PaintNow(Handle handle);
   // Plays one scripted input at once (outside the loop).
   void Play(const Input& input);
+  // Paints what was invalidated since the last time, as the toolkit does once nothing else waits.
+  void PaintInvalidated();
 
   // --- Platform -------------------------------------------------------------------------------
   void* HeapAllocate(std::size_t size) override;
@@ -245,11 +253,13 @@ class SimPlatform : public Platform {
   std::deque<BoxAnswer> answers_;
   std::optional<int> quit_;
   std::optional<std::pair<int, int>> last_mouse_;
+  std::vector<Handle> invalidated_;
   std::uint64_t main_thread_ = 0;
 
   std::mutex exit_mutex_;
   std::condition_variable exit_served_;
   std::deque<int> exit_requests_;
+  std::unordered_set<Handle> dead_owners_;
   std::uint64_t exit_requests_served_ = 0;
 };
 
