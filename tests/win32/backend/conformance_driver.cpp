@@ -84,12 +84,23 @@ Chord ChordOf(const std::string& keys) {
       break;
     }
   }
+  if (rest == "Backtab") {  // Shift+Tab, as some toolkits name it
+    chord.shift = true;
+    rest = "Tab";
+  }
   static const std::map<std::string, UINT> kNamed = {
-      {"Tab", VK_TAB},      {"Return", VK_RETURN},  {"Enter", VK_RETURN},   {"Esc", VK_ESCAPE},
-      {"Space", VK_SPACE},  {"Backspace", VK_BACK}, {"Left", VK_LEFT},      {"Right", VK_RIGHT},
-      {"Up", VK_UP},        {"Down", VK_DOWN},      {"Delete", VK_DELETE},  {"Insert", VK_INSERT},
-      {"Home", VK_HOME},    {"End", VK_END},        {"Num+-", VK_SUBTRACT}, {"Num+.", VK_DECIMAL},
-      {"Num+/", VK_DIVIDE}, {"Num+*", VK_MULTIPLY}, {"Num++", VK_ADD},
+      {"Tab", VK_TAB},        {"Return", VK_RETURN},
+      {"Esc", VK_ESCAPE},     {"Space", VK_SPACE},
+      {"Backspace", VK_BACK}, {"Left", VK_LEFT},
+      {"Right", VK_RIGHT},    {"Up", VK_UP},
+      {"Down", VK_DOWN},      {"Delete", VK_DELETE},
+      {"Del", VK_DELETE},     {"Insert", VK_INSERT},
+      {"Ins", VK_INSERT},     {"Home", VK_HOME},
+      {"End", VK_END},        {"-", VK_OEM_MINUS},
+      {".", VK_OEM_PERIOD},   {"/", VK_OEM_2},
+      {"Num+-", VK_SUBTRACT}, {"Num+.", VK_DECIMAL},
+      {"Num+/", VK_DIVIDE},   {"Num+*", VK_MULTIPLY},
+      {"Num++", VK_ADD},      {"Enter", VK_RETURN},  // the keypad's, an extended key
   };
   if (const auto found = kNamed.find(rest); found != kNamed.end()) {
     chord.key = found->second;
@@ -106,7 +117,8 @@ Chord ChordOf(const std::string& keys) {
   }
   chord.extended = chord.key == VK_LEFT || chord.key == VK_RIGHT || chord.key == VK_UP ||
                    chord.key == VK_DOWN || chord.key == VK_DELETE || chord.key == VK_INSERT ||
-                   chord.key == VK_HOME || chord.key == VK_END || chord.key == VK_DIVIDE;
+                   chord.key == VK_HOME || chord.key == VK_END || chord.key == VK_DIVIDE ||
+                   rest == "Enter";
   return chord;
 }
 
