@@ -157,6 +157,7 @@ struct IconImage {
 
 // Key codes, numbered like the virtual keys of a window-message system.
 namespace key {
+inline constexpr int kBack = 0x08;  // Backspace
 inline constexpr int kTab = 0x09;
 inline constexpr int kReturn = 0x0D;
 inline constexpr int kShift = 0x10;

@@ -95,6 +95,13 @@ Input Input::Call(std::function<void()> call) {
   return in;
 }
 
+void SimPlatform::PaintInvalidated() {
+  const std::vector<Handle> invalidated = std::move(invalidated_);
+  invalidated_.clear();
+  for (Handle handle : invalidated)
+    if (IsVisible(handle)) PaintNow(handle);
+}
+
 std::vector<PaintCall> SimPlatform::PaintNow(Handle handle) {
   std::vector<PaintCall> calls;
   const Widget* w = Find(handle);
@@ -174,6 +181,9 @@ void SimPlatform::Play(const Input& input) {
       } else if (press.key == key::kSpace && w != nullptr && !w->top_level &&
                  w->style.kind == ControlKind::kButton) {
         listener_->Clicked(press.target);
+      } else if (press.key == key::kBack && !press.ctrl && !press.alt && w != nullptr &&
+                 !w->top_level && w->style.kind == ControlKind::kEditBox) {
+        DeleteBack(*Find(press.target));
       }
       return;
     }
@@ -199,12 +209,14 @@ void SimPlatform::Play(const Input& input) {
     case Input::Kind::kCall:
       input.call();
       return;
+    case Input::Kind::kEnter:
+      Enter(input);
+      return;
   }
 }
 
 int SimPlatform::RunLoop(LoopClient& client) {
-  Log("run-loop");
-  quit_.reset();
+  Log("run-loop");  // a quit posted before the loop ends it at once
   for (;;) {
     ServeExitRequests();
     if (quit_) break;
@@ -252,8 +264,9 @@ int SimPlatform::ShowMessageBox(Handle owner, const char* text, const char* capt
   if ((flags & box::kModalityMask) != 0) {
     for (Handle top : TopLevels())
       if (Find(top)->enabled) record.disabled.push_back(top);
-  } else if (record.owner != 0 && Find(record.owner)->enabled) {
-    record.disabled.push_back(record.owner);
+  } else if (record.owner != 0 && Find(TopLevelOf(record.owner))->enabled) {
+    // Any handle of a window stands for the window.
+    record.disabled.push_back(TopLevelOf(record.owner));
   }
   for (Handle h : record.disabled) Find(h)->enabled = false;
   const Handle was_active = active_;

@@ -148,6 +148,11 @@ Handle SimPlatform::CreateOwnerWindow() {
 }
 
 void SimPlatform::SendExitRequest(Handle owner_window, int exit_code) {
+  {
+    // A request to an owner window that is gone goes nowhere, and nobody waits for it.
+    std::lock_guard lock(exit_mutex_);
+    if (dead_owners_.count(owner_window) != 0) return;
+  }
   if (CurrentThreadId() == main_thread_) {
     Log("exit-request " + Name(owner_window) + " " + std::to_string(exit_code));
     if (listener_ != nullptr) listener_->ExitRequested(exit_code);
@@ -190,6 +195,7 @@ Handle SimPlatform::CreateTopLevel(const TopLevelStyle& style, const Rect& outer
   w.handle = NewHandle();
   w.top_level = true;
   w.top = style;
+  w.text = style.title;  // the title is the window's text
   w.rect = outer;
   Log("create-top-level " + Name(w.handle) + " " + Describe(outer) + " title='" + style.title +
       "'" + (style.owner != 0 ? " owner=" + Name(style.owner) : ""));
@@ -231,6 +237,10 @@ void SimPlatform::Destroy(Handle handle) {
   if (w == nullptr) return;
   Log("destroy " + Name(handle));
   const bool top_level = w->top_level;
+  if (w->owner_window) {
+    std::lock_guard lock(exit_mutex_);
+    dead_owners_.insert(handle);
+  }
   if (top_level && active_ == handle) ChangeActive(0);
   if (top_level && listener_ != nullptr) listener_->Destroying(handle);
   // Children go with their parent, depth first.
@@ -253,6 +263,9 @@ void SimPlatform::Show(Handle handle, ShowCommand command) {
   switch (command) {
     case ShowCommand::kHide:
       w->visible = false;
+      // A hidden control gives the focus back to its window.
+      if (!w->top_level && focus_ != 0 && (focus_ == handle || !TakesInput(focus_)))
+        ChangeFocus(TopLevelOf(handle));
       break;
     case ShowCommand::kShowNoActivate:
       w->visible = true;
@@ -293,6 +306,8 @@ void SimPlatform::SetEnabled(Handle handle, bool enabled) {
   Log(std::string(enabled ? "enable " : "disable ") + Name(handle));
   w->enabled = enabled;
   if (!w->top_level) w->style.disabled = !enabled;
+  // A disabled control, or one in a disabled window, leaves no control with the focus.
+  if (!enabled && !w->top_level && focus_ != 0 && !TakesInput(focus_)) ChangeFocus(0);
 }
 
 bool SimPlatform::IsEnabled(Handle handle) {
@@ -385,7 +400,8 @@ void SimPlatform::SetText(Handle handle, std::string_view text) {
   Widget* w = Find(handle);
   if (w == nullptr) return;
   if (tracing) Log("set-text " + Name(handle) + " '" + std::string(text) + "'");
-  w->text = std::string(text);
+  w->text =
+      !w->top_level && w->style.kind == ControlKind::kEditBox ? HeldGbk(text) : std::string(text);
   w->selection = {};
 }
 
@@ -404,8 +420,11 @@ void SimPlatform::SetSelection(Handle edit, const Selection& selection) {
   Widget* w = Find(edit);
   if (w == nullptr) return;
   const int size = static_cast<int>(w->text.size());
-  const int start = std::clamp(selection.start, 0, size);
-  w->selection = {start, std::clamp(selection.length, 0, size - start)};
+  // Offsets inside a two-byte character stand for its start.
+  const int start = CharacterStart(w->text, std::clamp(selection.start, 0, size));
+  const int end = CharacterStart(
+      w->text, std::clamp(selection.start + std::max(0, selection.length), start, size));
+  w->selection = {start, end - start};
 }
 
 void SimPlatform::ReplaceSelection(Handle edit, std::string_view text) {
@@ -437,7 +456,12 @@ void SimPlatform::DestroyIcon(IconHandle icon) {
   icons_.erase(icon);
 }
 
-void SimPlatform::Invalidate(Handle handle) { Log("invalidate " + Name(handle)); }
+void SimPlatform::Invalidate(Handle handle) {
+  Log("invalidate " + Name(handle));
+  if (Find(handle) != nullptr &&
+      std::find(invalidated_.begin(), invalidated_.end(), handle) == invalidated_.end())
+    invalidated_.push_back(handle);
+}
 
 Color SimPlatform::SystemColor(SystemColorIndex index) {
   switch (index) {

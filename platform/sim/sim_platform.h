@@ -57,7 +57,19 @@ struct Widget {
 
 // One scripted user action, played by the run loop (or while a message box is open).
 struct Input {
-  enum class Kind { kType, kClick, kKey, kCloseBox, kPaint, kMouseMove, kEndSession, kCall };
+  enum class Kind {
+    kType,
+    kClick,
+    kKey,
+    kCloseBox,
+    kPaint,
+    kMouseMove,
+    kEndSession,
+    kCall,
+    kEnter,
+  };
+  // How a text reaches an edit box (kEnter).
+  enum class Way { kTyped, kPasted, kDropped, kComposed, kSetFromOutside };
   Kind kind = Kind::kCall;
   Handle target = 0;
   std::string text;  // kType: GBK characters typed one by one
@@ -65,6 +77,8 @@ struct Input {
   int x = 0;         // kMouseMove
   int y = 0;
   std::function<void()> call;
+  Way way = Way::kTyped;   // kEnter
+  std::u16string entered;  // kEnter: the characters as the window system gives them
 
   static Input Type(Handle edit, std::string gbk);
   static Input Click(Handle control);
@@ -76,6 +90,10 @@ struct Input {
   // "end-session allowed" or "end-session refused".
   static Input EndSession();
   static Input Call(std::function<void()> call);
+  // `text` reaches `edit` the way `way` says: typed key by key (each press seen by the listener
+  // first), pasted (Ctrl+V, seen by the listener), dropped, committed by an input method, or set
+  // as the whole text from outside the program. The box holds of it what its rules let in.
+  static Input Enter(Handle edit, Way way, std::u16string text);
 };
 
 struct BoxAnswer {
@@ -103,6 +121,12 @@ struct PaintCall {
 
 // "#7": how the trace names a handle.
 std::string HandleName(Handle handle);
+// What an edit box holds of the bytes the program sets: each byte that starts no GBK character
+// becomes '?'.
+std::string HeldGbk(std::string_view bytes);
+// The start of the GBK character of `text` that the byte at `offset` belongs to (the end of the
+// text from there on).
+int CharacterStart(std::string_view text, int offset);
 
 class SimPlatform : public Platform {
  public:
@@ -135,6 +159,8 @@ class SimPlatform : public Platform {
   std::vector<PaintCall> PaintNow(Handle handle);
   // Plays one scripted input at once (outside the loop).
   void Play(const Input& input);
+  // Paints what was invalidated since the last time, as the toolkit does once nothing else waits.
+  void PaintInvalidated();
 
   // --- Platform -------------------------------------------------------------------------------
   void* HeapAllocate(std::size_t size) override;
@@ -198,6 +224,9 @@ class SimPlatform : public Platform {
   void ChangeFocus(Handle control);
   void ChangeActive(Handle window);
   void TypeCharacter(Widget& edit, std::string_view character);
+  void Enter(const Input& input);
+  // What the user's Backspace does in an edit box.
+  void DeleteBack(Widget& edit);
   void RemoveFromParent(Widget& widget);
   void ServeExitRequests();
 
@@ -216,11 +245,13 @@ class SimPlatform : public Platform {
   std::deque<BoxAnswer> answers_;
   std::optional<int> quit_;
   std::optional<std::pair<int, int>> last_mouse_;
+  std::vector<Handle> invalidated_;
   std::uint64_t main_thread_ = 0;
 
   std::mutex exit_mutex_;
   std::condition_variable exit_served_;
   std::deque<int> exit_requests_;
+  std::unordered_set<Handle> dead_owners_;
   std::uint64_t exit_requests_served_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/heap.h"
 #include "platform/platform.h"
 
 namespace conformance {
@@ -46,7 +47,8 @@ class Driver {
   virtual void SetFromOutside(Handle edit, const std::string& utf8) = 0;
   // A key press and release at `target` (a window or one of its controls): "Tab", "Shift+Tab",
   // "Ctrl+Tab", "Return", "Esc", "F1", "Alt+F4", "Space", "Backspace", "A", "Shift+Z", "7",
-  // "Num+7", "Num+-", "Num+.", "Left", "Ctrl+V".
+  // "Num+7", "Num+-", "Num+.", "Left", "Ctrl+V"; and "Enter" (the keypad's), "Shift+F1",
+  // "Ctrl+Alt+Q", "Num+0", "Num+/", "-", "Home".
   virtual void PressKey(Handle target, const std::string& keys) = 0;
   // The left mouse button at the centre of a control.
   virtual void Click(Handle control) = 0;
@@ -63,6 +65,9 @@ class Driver {
   // --- What the interface does not report --------------------------------------------------------
   // The children of `parent` in the stacking the frame set (PlaceBehind), topmost first.
   virtual std::vector<Handle> Stacking(Handle parent) = 0;
+  // The heap behind HeapAllocate, where a test may count its blocks and make it refuse them;
+  // null where the backend gives no way to it.
+  virtual platform::Heap* BackendHeap() = 0;
 };
 
 // The driver of the backend this test program is built for.
