@@ -356,6 +356,9 @@ class Win32Driver : public Driver {
     return platform::win32::FrameStacking(Backend(), parent);
   }
 
+  // The backend's blocks come from the process heap (HeapAlloc), which counts nothing for tests.
+  platform::Heap* BackendHeap() override { return nullptr; }
+
  private:
   using Action = std::function<void()>;
   static constexpr UINT kRun = WM_APP + 1;
