@@ -1,20 +1,26 @@
 // The edit box at the backend's edge: GBK texts and selections over a UTF-16 control, the byte
 // limit on what the user enters, the program's own text never cut, and changes from outside the
 // keyboard held to the same limit.
+#include "platform/win32/edit_box.h"  // WindowText
+
 #include <cstring>
 #include <cwchar>
 
-#include "tests/win32/backend/backend_fixture.h"
+#include "platform/win32/native.h"
+#include "tests/conformance/fixture.h"
 
 namespace platform::win32 {
 namespace {
 
-class EditBoxTest : public BackendTest {
+using conformance::Gbk;
+using testing_support::Recorder;
+
+class EditBoxTest : public conformance::Fixture {
  protected:
   void SetUp() override {
-    BackendTest::SetUp();
+    Fixture::SetUp();
     window_ = MakeWindow();
-    edit_ = MakeEdit(window_, 4);
+    edit_ = MakeEdit(window_, {88, 56, 72, 25}, 4);
     ShowAll(window_, {edit_});
     platform_.SetFocus(edit_);
     recorder_.notes.clear();
@@ -24,25 +30,25 @@ class EditBoxTest : public BackendTest {
     for (wchar_t unit : text) SendMessageW(Native(edit_), WM_CHAR, unit, 1);
   }
   int Edits() const { return recorder_.Count(Recorder::Note("edited", edit_)); }
+  HWND Native(Handle handle) { return NativeWindow(platform_, handle); }
 
   Handle window_ = 0;
   Handle edit_ = 0;
 };
 
 TEST_F(EditBoxTest, TextsCrossInGbk) {
-  const std::string height = Gbk(L"\x8EAB\x9AD8");  // 身高
+  const std::string height = Gbk("身高");
   platform_.SetText(edit_, height);
   EXPECT_EQ(WindowText(Native(edit_)), L"\x8EAB\x9AD8");
   EXPECT_EQ(platform_.GetText(edit_), height);
-  platform_.SetText(window_, Gbk(L"\x4FE1\x606F\xFF1A"));  // 信息：
+  platform_.SetText(window_, Gbk("信息："));
   EXPECT_EQ(WindowText(Native(window_)), L"\x4FE1\x606F\xFF1A");
-  EXPECT_EQ(platform_.GetText(window_), Gbk(L"\x4FE1\x606F\xFF1A"));
+  EXPECT_EQ(platform_.GetText(window_), Gbk("信息："));
   EXPECT_EQ(Edits(), 0);  // the program's own texts are no edits
 }
 
 TEST_F(EditBoxTest, SelectionsAreInGbkBytes) {
-  platform_.SetText(edit_, Gbk(L"a\x8EAB"
-                               L"b"));  // a身b: bytes 0, 1-2, 3
+  platform_.SetText(edit_, Gbk("a身b"));  // bytes 0, 1-2, 3
   DWORD start = 0;
   DWORD end = 0;
   platform_.SetSelection(edit_, {1, 2});
@@ -57,7 +63,7 @@ TEST_F(EditBoxTest, SelectionsAreInGbkBytes) {
   EXPECT_EQ(end, 3u);
   SendMessageW(Native(edit_), EM_SETSEL, 2, 3);
   EXPECT_EQ(platform_.GetSelection(edit_), (Selection{3, 1}));
-  platform_.ReplaceSelection(edit_, Gbk(L"\x9AD8\x9AD8"));  // the program's text: not cut
+  platform_.ReplaceSelection(edit_, Gbk("高高"));  // the program's text: not cut
   EXPECT_EQ(WindowText(Native(edit_)), L"a\x8EAB\x9AD8\x9AD8");
   EXPECT_EQ(Edits(), 0);
 }

@@ -2,10 +2,14 @@
 // (the flags as given, Chinese button captions, task-modal, the answer).
 #include <thread>
 
-#include "tests/win32/backend/backend_fixture.h"
+#include "platform/win32/edit_box.h"  // WindowText
+#include "platform/win32/native.h"
+#include "tests/conformance/fixture.h"
 
 namespace platform::win32 {
 namespace {
+
+using conformance::Gbk;
 
 // Steps played by the loop's idle work, one per pass; the last one ends the loop with 7.
 class Script : public LoopClient {
@@ -25,11 +29,14 @@ class Script : public LoopClient {
   std::size_t next_ = 0;
 };
 
-using Loop = BackendTest;
+class Loop : public conformance::Fixture {
+ protected:
+  HWND Native(Handle handle) { return NativeWindow(platform_, handle); }
+};
 
 TEST_F(Loop, KeyPressesGoToTheListenerFirst) {
   const Handle window = MakeWindow();
-  const Handle edit = MakeEdit(window);
+  const Handle edit = MakeEdit(window, {88, 56, 72, 25});
   ShowAll(window, {edit});
   platform_.SetFocus(edit);
   auto press = [&](WPARAM key) { PostMessageW(Native(edit), WM_KEYDOWN, key, 1); };
@@ -91,10 +98,8 @@ TEST_F(Loop, AMessageBoxHasChineseButtonsKeepsTheWindowsFromInputAndAnswers) {
   ShowAll(window);
   BoxSeen seen;
   std::thread user([&] { seen = AnswerBox(Native(window), IDNO); });
-  const int answer =
-      platform_.ShowMessageBox(0, Gbk(L"\x6B63\x5E38\x4F53\x91CD").c_str(),  // 正常体重
-                               Gbk(L"\x4FE1\x606F\xFF1A").c_str(),           // 信息：
-                               box::kYesNo | box::kIconQuestion | box::kTaskModal);
+  const int answer = platform_.ShowMessageBox(0, Gbk("正常体重").c_str(), Gbk("信息：").c_str(),
+                                              box::kYesNo | box::kIconQuestion | box::kTaskModal);
   user.join();
   EXPECT_EQ(answer, box::kAnswerNo);
   EXPECT_EQ(seen.title, L"\x4FE1\x606F\xFF1A");

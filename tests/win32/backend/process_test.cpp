@@ -1,9 +1,14 @@
 // The process services: the program's file name with '/' between its parts, and the current
 // directory, also where a name has no GBK form (a folder named in Korean).
-#include "tests/win32/backend/backend_fixture.h"
+#include <gtest/gtest.h>
+
+#include "platform/win32/windows_api.h"
+#include "tests/conformance/driver.h"
 
 namespace platform::win32 {
 namespace {
+
+Platform& Backend() { return conformance::TheDriver().Backend(); }
 
 std::wstring CurrentDirectoryW() {
   wchar_t directory[MAX_PATH * 4] = {};

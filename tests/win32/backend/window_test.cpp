@@ -5,17 +5,25 @@
 #include <utility>
 #include <vector>
 
-#include "platform/win32/control.h"  // RectInParent
+#include "platform/win32/control.h"   // RectInParent
+#include "platform/win32/edit_box.h"  // WindowText
+#include "platform/win32/native.h"
 #include "resources/default_icon.h"
-#include "tests/win32/backend/backend_fixture.h"
+#include "tests/conformance/fixture.h"
 
 namespace platform::win32 {
 namespace {
 
-using Window = BackendTest;
+using conformance::Gbk;
+using testing_support::Recorder;
+
+class Window : public conformance::Fixture {
+ protected:
+  HWND Native(Handle handle) { return NativeWindow(platform_, handle); }
+};
 
 TEST_F(Window, HasTheOuterRectangleAskedForAndReportsEachChangeOnce) {
-  const Handle window = MakeWindow({100, 100, 338, 237}, Gbk(L"\x6807\x9898"));  // 标题
+  const Handle window = MakeWindow({100, 100, 338, 237}, Gbk("标题"));
   RECT outer{};
   GetWindowRect(Native(window), &outer);
   EXPECT_EQ(outer.left, 100);
@@ -39,7 +47,7 @@ TEST_F(Window, HasTheOuterRectangleAskedForAndReportsEachChangeOnce) {
 
 TEST_F(Window, ShowsActivatedAndGoesInOrder) {
   const Handle window = MakeWindow();
-  const Handle edit = MakeEdit(window);
+  const Handle edit = MakeEdit(window, {88, 56, 72, 25});
   ShowAll(window, {edit});
   EXPECT_EQ(recorder_.notes, std::vector<std::string>{Recorder::Note("activated", window)});
   EXPECT_TRUE(platform_.IsVisible(edit));
@@ -65,7 +73,7 @@ TEST_F(Window, ShowsActivatedAndGoesInOrder) {
 // it gave. Back on a screen of 96 DPI everything is as it was.
 TEST_F(Window, OnAScreenOfAnotherDpiScalesItsControlsAndFontsAndReadsBackItsOwnPixels) {
   const Handle window = MakeWindow();
-  const Handle edit = MakeEdit(window);
+  const Handle edit = MakeEdit(window, {88, 56, 72, 25});
   ControlStyle button_style;
   button_style.kind = ControlKind::kButton;
   const Handle button = platform_.CreateControl(button_style, window, 110, {248, 16, 64, 33});
