@@ -183,7 +183,12 @@ void EditArea::keyPressEvent(QKeyEvent* event) {
 }
 
 void EditArea::inputMethodEvent(QInputMethodEvent* event) {
-  if (isReadOnly() || event->commitString().isEmpty()) {
+  // A read-only box takes no commit: the toolkit's own box would insert it.
+  if (isReadOnly() && !event->commitString().isEmpty()) {
+    event->ignore();
+    return;
+  }
+  if (event->commitString().isEmpty()) {
     QPlainTextEdit::inputMethodEvent(event);
     return;
   }

@@ -212,7 +212,12 @@ void LineEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void LineEdit::inputMethodEvent(QInputMethodEvent* event) {
-  if (isReadOnly() || event->commitString().isEmpty()) {
+  // A read-only box takes no commit: the toolkit's own box would insert it.
+  if (isReadOnly() && !event->commitString().isEmpty()) {
+    event->ignore();
+    return;
+  }
+  if (event->commitString().isEmpty()) {
     QLineEdit::inputMethodEvent(event);
     return;
   }

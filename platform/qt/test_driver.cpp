@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -123,6 +124,10 @@ void Driver::ProcessEvents(int milliseconds) {
 
 void Driver::After(int milliseconds, std::function<void()> action) {
   QTimer::singleShot(milliseconds, QCoreApplication::instance(), std::move(action));
+}
+
+void Driver::Post(std::function<void()> action) {
+  QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(action), Qt::QueuedConnection);
 }
 
 void Driver::PressKey(Handle target, const std::string& keys) {

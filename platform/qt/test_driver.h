@@ -93,6 +93,9 @@ class Driver {
   void ProcessEvents(int milliseconds = 0);
   // Runs `action` from the event loop after `milliseconds` (for instance while a box is open).
   void After(int milliseconds, std::function<void()> action);
+  // Posts `action` as an event to the application, dispatched by the event loop as any event the
+  // window system sends it (a timer's `After` is none of the run loop's client's business).
+  void Post(std::function<void()> action);
 
   // A key press and release at the window of `target` (a window or one of its controls), through
   // the window system: "Tab", "Shift+Tab", "Return", "Enter" (keypad), "Esc", "F1", "Alt+F4",

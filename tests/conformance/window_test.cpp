@@ -40,7 +40,7 @@ TEST_F(Windows, TheScreenHasRoomForTheWindow) {
   EXPECT_GT(screen.height, 237);
 }
 
-TEST_F(Windows, TitlesRoundTripInGbk) {
+TEST_F(Windows, TitlesAndCaptionsRoundTripInGbk) {
   const std::string title = Gbk("标题 BMI");
   const Handle window = MakeWindow({0, 0, 200, 100}, title);
   EXPECT_EQ(platform_.GetText(window), title);
@@ -48,6 +48,16 @@ TEST_F(Windows, TitlesRoundTripInGbk) {
   EXPECT_EQ(platform_.GetText(window), Gbk("信息："));
   platform_.SetText(window, "");
   EXPECT_EQ(platform_.GetText(window), "");
+
+  // A button's caption likewise, also through a change of its style.
+  const Handle button = MakeControl(ControlKind::kButton, window, {10, 10, 64, 32});
+  platform_.SetText(button, Gbk("计算"));
+  EXPECT_EQ(platform_.GetText(button), Gbk("计算"));
+  platform::ControlStyle style;
+  style.kind = ControlKind::kButton;
+  style.button.default_button = true;
+  platform_.SetControlStyle(button, style);
+  EXPECT_EQ(platform_.GetText(button), Gbk("计算"));
 }
 
 TEST_F(Windows, MovesAndResizesAreReportedOncePerChange) {

@@ -4,12 +4,12 @@
 #include <map>
 #include <string>
 
-#include "tests/platform/backend_fixture.h"
+#include "tests/platform/qt_facts.h"
 
 namespace platform::qt {
 namespace {
 
-class AccessibilityTest : public BackendTest {
+class AccessibilityTest : public QtFixture {
  protected:
   Handle Label(const Rect& rect, const std::string& text) {
     const Handle label = MakeControl(ControlKind::kLabel, window_, rect);
@@ -23,7 +23,7 @@ class AccessibilityTest : public BackendTest {
         painter.DrawText({0, 0, 60, 32}, found->second, Font{}, 0, TextFormat{});
     };
     ShowAll(window_, controls);
-    for (const auto& [label, text] : texts_) driver_.Grab(label);
+    for (const auto& [label, text] : texts_) qt_.Grab(label);
   }
 
   Handle window_ = MakeWindow();
@@ -51,7 +51,7 @@ TEST_F(AccessibilityTest, BoxesAreNamedAndDescribedByTheLabelsBesideThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const AccessibleFacts facts = driver_.Accessible(c.box);
+    const AccessibleFacts facts = qt_.Accessible(c.box);
     EXPECT_EQ(facts.name, c.name);
     EXPECT_EQ(facts.description, c.description);
   }
@@ -72,7 +72,7 @@ TEST_F(AccessibilityTest, ADisabledBoxIsReadOnlyAndNotUnavailable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const AccessibleFacts facts = driver_.Accessible(c.box);
+    const AccessibleFacts facts = qt_.Accessible(c.box);
     EXPECT_FALSE(facts.unavailable);
     EXPECT_EQ(facts.editable, c.editable);
     EXPECT_EQ(facts.read_only, c.read_only);

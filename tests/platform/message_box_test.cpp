@@ -1,17 +1,19 @@
-// Message boxes: text and caption in GBK, the buttons, icon and default button of the flags, the
-// answer for each way of closing, and what each modality keeps from input while the box is open.
+// The Qt message boxes beyond the conformance suite: keys and the close box, the default
+// button, the icon and font, Qt's modality for each kind of box, the window a box stands over, and
+// its width for its caption.
 #include <functional>
 #include <memory>
 
-#include "tests/platform/backend_fixture.h"
+#include "platform/qt/qt_platform.h"
+#include "tests/platform/qt_facts.h"
 
 namespace platform::qt {
 namespace {
 
-class MessageBoxTest : public BackendTest {
+class MessageBoxTest : public QtFixture {
  protected:
   void SetUp() override {
-    BackendTest::SetUp();
+    QtFixture::SetUp();
     window_ = MakeWindow();
     button_ = MakeControl(ControlKind::kButton, window_, {248, 16, 64, 32});
     ShowAll(window_, {button_});
@@ -23,17 +25,17 @@ class MessageBoxTest : public BackendTest {
            const char* text = "BMI", const char* caption = "Caption") {
     // The timers may outlive the call (and the test): they check that their box is still up.
     auto done = std::make_shared<bool>(false);
-    driver_.After(50, [this, done, while_open] {
+    qt_.After(50, [this, done, while_open] {
       if (*done) return;
-      facts_ = driver_.Box();
+      facts_ = qt_.Box();
       try {
         while_open();
       } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
       }
     });
-    Driver* driver = &driver_;
-    driver_.After(3000, [driver, done] {
+    Driver* driver = &qt_;
+    qt_.After(3000, [driver, done] {
       if (*done) return;
       const BoxFacts still = driver->Box();
       if (!still.open) return;
@@ -49,79 +51,20 @@ class MessageBoxTest : public BackendTest {
   BoxFacts facts_;
 };
 
-TEST_F(MessageBoxTest, ButtonsAnswerWithTheirCodes) {
-  struct Case {
+TEST_F(MessageBoxTest, TheFirstButtonIsTheDefault) {
+  const struct {
     std::uint32_t flags;
-    std::vector<std::string> buttons;
-    std::vector<std::string> captions;  // as a Chinese desktop labels them
-    const char* press;
-    int answer;
-  };
-  const Case cases[] = {
-      {box::kOk, {"OK"}, {"确定"}, "OK", box::kAnswerOk},
-      {box::kOkCancel, {"OK", "Cancel"}, {"确定", "取消"}, "Cancel", box::kAnswerCancel},
-      {box::kAbortRetryIgnore,
-       {"Abort", "Retry", "Ignore"},
-       {"中止", "重试", "忽略"},
-       "Abort",
-       box::kAnswerAbort},
-      {box::kAbortRetryIgnore,
-       {"Abort", "Retry", "Ignore"},
-       {"中止", "重试", "忽略"},
-       "Ignore",
-       box::kAnswerIgnore},
-      {box::kYesNoCancel, {"Yes", "No", "Cancel"}, {"是", "否", "取消"}, "No", box::kAnswerNo},
-      {box::kYesNo, {"Yes", "No"}, {"是", "否"}, "Yes", box::kAnswerYes},
-      {box::kRetryCancel, {"Retry", "Cancel"}, {"重试", "取消"}, "Retry", box::kAnswerRetry},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.press);
-    const int answer = Show(c.flags | box::kTaskModal, [&] { driver_.ClickBoxButton(c.press); });
-    EXPECT_EQ(answer, c.answer);
-    std::vector<std::string> shown = facts_.buttons;
-    std::sort(shown.begin(), shown.end());
-    std::vector<std::string> expected = c.buttons;
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(shown, expected);
-    std::vector<std::string> captions = facts_.captions, expected_captions = c.captions;
-    std::sort(captions.begin(), captions.end());
-    std::sort(expected_captions.begin(), expected_captions.end());
-    EXPECT_EQ(captions, expected_captions);
-    EXPECT_EQ(facts_.default_button, c.buttons.front());
+    const char* first;
+  } cases[] = {
+      {box::kOk, "OK"},           {box::kOkCancel, "OK"}, {box::kAbortRetryIgnore, "Abort"},
+      {box::kYesNoCancel, "Yes"}, {box::kYesNo, "Yes"},   {box::kRetryCancel, "Retry"}};
+  for (const auto& c : cases) {
+    Show(c.flags, [&] { qt_.PressKeyInBox("Return"); });
+    EXPECT_EQ(facts_.default_button, c.first);
   }
 }
 
-TEST_F(MessageBoxTest, KeysAndTheCloseBoxAnswerWhereTheBoxHasAnAnswerForThem) {
-  EXPECT_EQ(Show(box::kOk, [&] { driver_.PressKeyInBox("Esc"); }), box::kAnswerOk);
-  EXPECT_EQ(Show(box::kOk, [&] { driver_.PressKeyInBox("Return"); }), box::kAnswerOk);
-  EXPECT_EQ(Show(box::kOk, [&] { driver_.CloseBoxWindow(); }), box::kAnswerOk);
-  EXPECT_EQ(Show(box::kOkCancel, [&] { driver_.PressKeyInBox("Esc"); }), box::kAnswerCancel);
-  EXPECT_EQ(Show(box::kOkCancel, [&] { driver_.CloseBoxWindow(); }), box::kAnswerCancel);
-  EXPECT_EQ(Show(box::kOkCancel, [&] { driver_.PressKeyInBox("Return"); }), box::kAnswerOk);
-  // Without Cancel, Esc and the close box do nothing: the box stays until a button is pressed.
-  EXPECT_EQ(Show(box::kYesNo,
-                 [&] {
-                   driver_.PressKeyInBox("Esc");
-                   driver_.CloseBoxWindow();
-                   EXPECT_TRUE(driver_.Box().open);
-                   driver_.ClickBoxButton("No");
-                 }),
-            box::kAnswerNo);
-}
-
-TEST_F(MessageBoxTest, DefaultButtonOfTheFlags) {
-  EXPECT_EQ(Show(box::kOkCancel | box::kDefaultButton2, [&] { driver_.PressKeyInBox("Return"); }),
-            box::kAnswerCancel);
-  EXPECT_EQ(facts_.default_button, "Cancel");
-  EXPECT_EQ(
-      Show(box::kYesNoCancel | box::kDefaultButton3, [&] { driver_.PressKeyInBox("Return"); }),
-      box::kAnswerCancel);
-  // A default button the box does not have means the first.
-  EXPECT_EQ(Show(box::kYesNo | box::kDefaultButton4, [&] { driver_.PressKeyInBox("Return"); }),
-            box::kAnswerYes);
-}
-
-TEST_F(MessageBoxTest, TextCaptionAndIconInChinese) {
+TEST_F(MessageBoxTest, TheIconOfTheFlagsAndTheFontOfTheControls) {
   struct Case {
     std::uint32_t flags;
     const char* icon;
@@ -133,89 +76,69 @@ TEST_F(MessageBoxTest, TextCaptionAndIconInChinese) {
                         {0x50, "none"},
                         {0, "none"}};
   for (const Case& c : cases) {
-    Show(
-        c.flags, [&] { driver_.ClickBoxButton("OK"); }, 0,
-        "\xC4\xE3\xCC\xAB\xCA\xDD\xC1\xCB",  // 你太瘦了
-        "\xD0\xC5\xCF\xA2\xA3\xBA");         // 信息：
+    Show(c.flags, [&] { qt_.ClickBoxButton("OK"); });
     EXPECT_EQ(facts_.icon, c.icon);
-    EXPECT_EQ(facts_.text, "\xE4\xBD\xA0\xE5\xA4\xAA\xE7\x98\xA6\xE4\xBA\x86");
-    EXPECT_EQ(facts_.title, "\xE4\xBF\xA1\xE6\x81\xAF\xEF\xBC\x9A");
   }
-  // No caption: the title a Chinese desktop gives such a box.
-  Show(
-      box::kOk, [&] { driver_.ClickBoxButton("OK"); }, 0, "x", nullptr);
-  EXPECT_EQ(facts_.title, "\xE9\x94\x99\xE8\xAF\xAF");  // 错误
   // The box speaks the default GUI font of the controls, the CJK one where it is installed.
-  EXPECT_EQ(facts_.font_family, driver_.Facts(button_).font_family);
+  EXPECT_EQ(facts_.font_family, qt_.Facts(button_).font_family);
 }
 
-TEST_F(MessageBoxTest, TaskModalKeepsEveryWindowFromInput) {
-  const Handle other = MakeWindow({500, 100, 200, 100});
-  const Handle other_button = MakeControl(ControlKind::kButton, other, {10, 10, 60, 30});
-  ShowAll(other, {other_button});
-  bool enabled_while_open = true;
-  const int answer = Show(box::kTaskModal, [&] {
-    driver_.Click(button_);
-    driver_.Click(other_button);
-    driver_.PressKey(button_, "A");
-    enabled_while_open = platform_.IsEnabled(window_) || platform_.IsEnabled(other);
-    driver_.ClickBoxButton("OK");
-  });
-  EXPECT_EQ(answer, box::kAnswerOk);
-  EXPECT_EQ(facts_.modality, "application");
-  EXPECT_FALSE(enabled_while_open);
-  EXPECT_EQ(recorder_.Count(Recorder::Note("clicked", button_)), 0);
-  EXPECT_EQ(recorder_.Count(Recorder::Note("clicked", other_button)), 0);
-  EXPECT_TRUE(recorder_.keys.empty());
-  EXPECT_TRUE(platform_.IsEnabled(window_));
-
-  // System-modal likewise, and on top.
-  Show(box::kSystemModal, [&] {
-    driver_.Click(button_);
-    driver_.ClickBoxButton("OK");
-  });
-  EXPECT_EQ(facts_.modality, "application");
-  EXPECT_TRUE(facts_.stays_on_top);
-  EXPECT_EQ(recorder_.Count(Recorder::Note("clicked", button_)), 0);
+// Qt's modalities: application-modal for a task- or system-modal box (which also stays on top),
+// window-modal for an owned one, none else.
+TEST_F(MessageBoxTest, TheModalityOfTheFlagsAndTheOwner) {
+  const struct {
+    std::uint32_t flags;
+    Handle owner;
+    const char* modality;
+    bool on_top;
+  } cases[] = {
+      {box::kTaskModal, 0, "application", false},
+      {box::kSystemModal, 0, "application", true},
+      {box::kOk, button_, "window", false},
+      {box::kIconError, 0, "none", false},
+  };
+  for (const auto& c : cases) {
+    Show(
+        c.flags, [&] { qt_.ClickBoxButton("OK"); }, c.owner);
+    EXPECT_EQ(facts_.modality, c.modality) << c.flags;
+    EXPECT_EQ(facts_.stays_on_top, c.on_top) << c.flags;
+  }
 }
 
-TEST_F(MessageBoxTest, WithoutModalityOrOwnerNothingIsKeptFromInput) {
-  bool enabled_while_open = false;
-  Show(box::kIconError, [&] {
-    driver_.Click(button_);
-    enabled_while_open = platform_.IsEnabled(window_);
-    driver_.ClickBoxButton("OK");
-  });
-  EXPECT_EQ(facts_.modality, "none");
-  EXPECT_TRUE(enabled_while_open);
-  EXPECT_EQ(recorder_.Count(Recorder::Note("clicked", button_)), 1);
-}
-
-TEST_F(MessageBoxTest, AnOwnerIsKeptFromInputAndOtherWindowsAreNot) {
-  const Handle other = MakeWindow({500, 100, 200, 100});
-  const Handle other_button = MakeControl(ControlKind::kButton, other, {10, 10, 60, 30});
-  ShowAll(other, {other_button});
-  Show(
-      box::kOk,
-      [&] {
-        driver_.Click(button_);
-        driver_.Click(other_button);
-        driver_.ClickBoxButton("OK");
-      },
-      button_);  // any handle of the window stands for the window
-  EXPECT_EQ(facts_.modality, "window");
-  EXPECT_EQ(recorder_.Count(Recorder::Note("clicked", button_)), 0);
-  EXPECT_EQ(recorder_.Count(Recorder::Note("clicked", other_button)), 1);
-}
-
-TEST_F(MessageBoxTest, TheActiveWindowIsActiveAgainAfterTheBox) {
+TEST_F(MessageBoxTest, TheWindowSystemHasTheActiveWindowActiveAgain) {
   platform_.Activate(window_);
-  recorder_.notes.clear();
-  Show(box::kTaskModal, [&] { driver_.ClickBoxButton("OK"); });
-  driver_.ProcessEvents(20);
-  ASSERT_FALSE(recorder_.About(window_).empty());
-  EXPECT_EQ(recorder_.About(window_).back(), Recorder::Note("activated", window_));
-  EXPECT_TRUE(driver_.Window(window_).active);
+  Show(box::kTaskModal, [&] { qt_.ClickBoxButton("OK"); });
+  qt_.ProcessEvents(20);
+  EXPECT_TRUE(qt_.Window(window_).active);
+}
+
+TEST_F(MessageBoxTest, KeysAndTheCloseBoxAnswerWhereTheBoxHasAnAnswerForThem) {
+  EXPECT_EQ(Show(box::kOk, [&] { qt_.PressKeyInBox("Esc"); }), box::kAnswerOk);
+  EXPECT_EQ(Show(box::kOk, [&] { qt_.PressKeyInBox("Return"); }), box::kAnswerOk);
+  EXPECT_EQ(Show(box::kOk, [&] { qt_.CloseBoxWindow(); }), box::kAnswerOk);
+  EXPECT_EQ(Show(box::kOkCancel, [&] { qt_.PressKeyInBox("Esc"); }), box::kAnswerCancel);
+  EXPECT_EQ(Show(box::kOkCancel, [&] { qt_.CloseBoxWindow(); }), box::kAnswerCancel);
+  EXPECT_EQ(Show(box::kOkCancel, [&] { qt_.PressKeyInBox("Return"); }), box::kAnswerOk);
+  // Without Cancel, Esc and the close box do nothing: the box stays until a button is pressed.
+  EXPECT_EQ(Show(box::kYesNo,
+                 [&] {
+                   qt_.PressKeyInBox("Esc");
+                   qt_.CloseBoxWindow();
+                   EXPECT_TRUE(qt_.Box().open);
+                   qt_.ClickBoxButton("No");
+                 }),
+            box::kAnswerNo);
+}
+
+TEST_F(MessageBoxTest, DefaultButtonOfTheFlags) {
+  EXPECT_EQ(Show(box::kOkCancel | box::kDefaultButton2, [&] { qt_.PressKeyInBox("Return"); }),
+            box::kAnswerCancel);
+  EXPECT_EQ(facts_.default_button, "Cancel");
+  EXPECT_EQ(Show(box::kYesNoCancel | box::kDefaultButton3, [&] { qt_.PressKeyInBox("Return"); }),
+            box::kAnswerCancel);
+  // A default button the box does not have means the first.
+  EXPECT_EQ(Show(box::kYesNo | box::kDefaultButton4, [&] { qt_.PressKeyInBox("Return"); }),
+            box::kAnswerYes);
 }
 
 // The window system places a box over the window it is a transient of and keeps it above it.
@@ -240,8 +163,8 @@ TEST_F(MessageBoxTest, ABoxWithoutOwnerStandsOverTheWindowTheUserWorksIn) {
     platform_.Show(other, ShowCommand::kShowNoActivate);
     if (c.activate != 0) platform_.Activate(c.activate);
     for (Handle window : c.hide) platform_.Show(window, ShowCommand::kHide);
-    driver_.ProcessEvents(20);
-    Show(box::kTaskModal, [&] { driver_.ClickBoxButton("OK"); });
+    qt_.ProcessEvents(20);
+    Show(box::kTaskModal, [&] { qt_.ClickBoxButton("OK"); });
     EXPECT_EQ(facts_.stands_over, c.over);
   }
   // A box with an owner stands over its owner, whichever window is active.
@@ -249,7 +172,7 @@ TEST_F(MessageBoxTest, ABoxWithoutOwnerStandsOverTheWindowTheUserWorksIn) {
   platform_.Show(other, ShowCommand::kShowNoActivate);
   platform_.Activate(other);
   Show(
-      box::kOk, [&] { driver_.ClickBoxButton("OK"); }, button_);
+      box::kOk, [&] { qt_.ClickBoxButton("OK"); }, button_);
   EXPECT_EQ(facts_.stands_over, window_);
 }
 
@@ -257,21 +180,21 @@ TEST_F(MessageBoxTest, ABoxWithoutOwnerStandsOverTheWindowTheUserWorksIn) {
 // characters of the 12-pixel GUI font, and no narrower in the title font.
 TEST_F(MessageBoxTest, ABoxIsWideEnoughForItsCaption) {
   Show(
-      box::kTaskModal, [&] { driver_.ClickBoxButton("OK"); }, 0, "BMI", "");
+      box::kTaskModal, [&] { qt_.ClickBoxButton("OK"); }, 0, "BMI", "");
   const int without_caption = facts_.width;
   Show(
-      box::kTaskModal, [&] { driver_.ClickBoxButton("OK"); }, 0, "BMI", "\xD0\xC5\xCF\xA2\xA3\xBA");
+      box::kTaskModal, [&] { qt_.ClickBoxButton("OK"); }, 0, "BMI", "\xD0\xC5\xCF\xA2\xA3\xBA");
   EXPECT_GE(facts_.width, without_caption + 3 * 12);
   const int with_caption = facts_.width;
   Show(
-      box::kTaskModal, [&] { driver_.ClickBoxButton("OK"); }, 0, "BMI",
+      box::kTaskModal, [&] { qt_.ClickBoxButton("OK"); }, 0, "BMI",
       "\xD0\xC5\xCF\xA2\xA3\xBA\xD0\xC5\xCF\xA2\xA3\xBA");
   EXPECT_GE(facts_.width, with_caption + 3 * 12);
   // No caption makes a box wider than the screen.
   std::string endless;
   for (int i = 0; i < 5000; ++i) endless += "\xD0\xC5";  // 信
   Show(
-      box::kTaskModal, [&] { driver_.ClickBoxButton("OK"); }, 0, "BMI", endless.c_str());
+      box::kTaskModal, [&] { qt_.ClickBoxButton("OK"); }, 0, "BMI", endless.c_str());
   EXPECT_LE(facts_.width, platform_.ScreenSize().width);
 }
 

@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-#include "tests/platform/backend_fixture.h"
+#include "tests/platform/qt_facts.h"
 
 namespace platform::qt {
 namespace {
@@ -19,14 +19,14 @@ long PeakResidentKilobytes() {
   return usage.ru_maxrss;
 }
 
-class Oversized : public BackendTest {
+class Oversized : public QtFixture {
  protected:
   // Shows and paints `window` and its controls; checks the time and the memory it took.
   void ShowAndPaint(Handle window, const std::vector<Handle>& controls) {
     const long before = PeakResidentKilobytes();
     const auto start = std::chrono::steady_clock::now();
     ShowAll(window, controls);
-    const Picture picture = driver_.Grab(window);
+    const Picture picture = qt_.Grab(window);
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_GT(picture.width, 0);
     EXPECT_LT(took, std::chrono::seconds(2));
@@ -44,7 +44,7 @@ TEST_F(Oversized, AWindowIsHeldToTheDesktopWithItsFrame) {
   EXPECT_LE(outer.height, screen.height + 64);
   // A window that fits keeps the size asked for.
   platform_.SetGeometry(window, {10, 20, 338, 237});
-  driver_.ProcessEvents(20);
+  qt_.ProcessEvents(20);
   EXPECT_EQ(platform_.GetGeometry(window).width, 338);
   EXPECT_EQ(platform_.GetGeometry(window).height, 237);
 }

@@ -1,10 +1,10 @@
-// Process services: the counting heap, the program's file, the current directory of any length,
-// thread ids and the exit status of ExitProcess. None of it needs the toolkit.
+// The Qt backend's process services beyond the conformance suite: the program's file, the
+// current directory of any length and the exit status of ExitProcess. None of it needs the
+// toolkit.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <thread>
 
 #include "platform/qt/qt_platform.h"
 
@@ -18,25 +18,6 @@ class ProcessTest : public ::testing::Test {
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<Platform> platform_ = CreatePlatform(argc_, argv_);
 };
-
-TEST_F(ProcessTest, HeapCountsAndFailsOnRequest) {
-  Heap* heap = HeapOf(*platform_);
-  ASSERT_NE(heap, nullptr);
-  void* a = platform_->HeapAllocate(10);
-  void* b = platform_->HeapAllocate(0);
-  ASSERT_NE(a, nullptr);
-  ASSERT_NE(b, nullptr);
-  EXPECT_NE(a, b);
-  EXPECT_EQ(heap->Outstanding(), 2u);
-  heap->FailFrom(1);
-  void* c = platform_->HeapAllocate(4);
-  EXPECT_NE(c, nullptr);
-  EXPECT_EQ(platform_->HeapAllocate(4), nullptr);
-  heap->FailFrom(-1);
-  for (void* block : {a, b, c}) platform_->HeapFree(block);
-  platform_->HeapFree(nullptr);
-  EXPECT_EQ(heap->Outstanding(), 0u);
-}
 
 TEST_F(ProcessTest, ProgramFileNameIsTheRunningExecutable) {
   const std::string name = platform_->ProgramFileName();
@@ -63,15 +44,6 @@ TEST_F(ProcessTest, CurrentDirectoryOfAnyLength) {
   EXPECT_EQ(platform_->CurrentDirectory(), std::filesystem::canonical(deep).string());
   EXPECT_TRUE(platform_->SetCurrentDirectory(start));
   std::filesystem::remove_all(root);
-}
-
-TEST_F(ProcessTest, ThreadIdsDifferBetweenThreads) {
-  const std::uint64_t here = platform_->CurrentThreadId();
-  EXPECT_EQ(platform_->CurrentThreadId(), here);
-  std::uint64_t there = 0;
-  std::thread([&] { there = platform_->CurrentThreadId(); }).join();
-  EXPECT_NE(there, 0u);
-  EXPECT_NE(there, here);
 }
 
 TEST_F(ProcessTest, ExitProcessEndsWithTheCodesLowByte) {

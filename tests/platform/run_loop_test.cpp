@@ -1,9 +1,8 @@
-// The run loop: quit before and during the loop, idle passes while armed and no event waits,
-// the kinds of what was dispatched, and exit requests from another thread.
-#include <atomic>
-#include <thread>
+// The Qt run loop beyond the conformance suite: the idle machinery's own timers, events the
+// window system queues for our windows, and the kinds of what was dispatched.
+#include <algorithm>
 
-#include "tests/platform/backend_fixture.h"
+#include "tests/platform/qt_facts.h"
 
 namespace platform::qt {
 namespace {
@@ -42,18 +41,11 @@ class CountingClient : public LoopClient {
   int done_ = 0;
 };
 
-using RunLoopTest = BackendTest;
+using RunLoopTest = QtFixture;
 
-TEST_F(RunLoopTest, QuitBeforeTheLoopEndsItAtOnce) {
-  CountingClient client(1);
-  platform_.PostQuit(5);
-  EXPECT_EQ(platform_.RunLoop(client), 5);
-  EXPECT_EQ(client.idle_runs, 0);
-}
-
-TEST_F(RunLoopTest, IdleRunsWhileArmedAndNoEventWaits) {
+TEST_F(RunLoopTest, TheIdleTimersAreNoneOfTheClientsBusiness) {
   CountingClient client(3);
-  driver_.After(100, [this] { platform_.PostQuit(0); });
+  qt_.After(100, [this] { platform_.PostQuit(0); });
   EXPECT_EQ(platform_.RunLoop(client), 0);
   EXPECT_EQ(client.idle_runs, 3);
   // The idle machinery's own timer events are none of the client's business.
@@ -65,14 +57,14 @@ TEST_F(RunLoopTest, EventsToOurWindowsAreDispatchedAndRearmIdleWork) {
   const Handle edit = MakeEdit(window, {10, 10, 72, 25});
   ShowAll(window, {edit});
   platform_.SetFocus(edit);
-  driver_.ProcessEvents(20);
+  qt_.ProcessEvents(20);
   CountingClient client(2);
   int idle_before_key = -1;
-  driver_.After(30, [&] {
+  qt_.After(30, [&] {
     idle_before_key = client.idle_runs;
-    driver_.PostKey(edit, "1");
+    qt_.PostKey(edit, "1");
   });
-  driver_.After(80, [&] { platform_.PostQuit(3); });
+  qt_.After(80, [&] { platform_.PostQuit(3); });
   EXPECT_EQ(platform_.RunLoop(client), 3);
   EXPECT_GE(client.Count(EventKind::kOther), 2);  // the press and the release
   EXPECT_EQ(idle_before_key, 2);
@@ -86,50 +78,19 @@ TEST_F(RunLoopTest, PaintingCaretBlinkAndStillMouseAreTold) {
   const Handle edit = MakeEdit(window, {10, 10, 72, 25});
   ShowAll(window, {label, edit});
   platform_.SetFocus(edit);
-  driver_.ProcessEvents(20);
+  qt_.ProcessEvents(20);
   CountingClient client(1);
-  driver_.After(20, [&] { platform_.Invalidate(label); });
-  driver_.After(40, [&] {
-    driver_.PostMouseMove(label, 5, 5);
-    driver_.PostMouseMove(label, 5, 5);
+  qt_.After(20, [&] { platform_.Invalidate(label); });
+  qt_.After(40, [&] {
+    qt_.PostMouseMove(label, 5, 5);
+    qt_.PostMouseMove(label, 5, 5);
   });
   // The caret blinks every half second or so.
-  driver_.After(1300, [&] { platform_.PostQuit(0); });
+  qt_.After(1300, [&] { platform_.PostQuit(0); });
   platform_.RunLoop(client);
   EXPECT_GE(client.Count(EventKind::kPaint), 1);
   EXPECT_GE(client.Count(EventKind::kMouseMoveSamePoint), 1);
   EXPECT_GE(client.Count(EventKind::kCaretBlink), 1);
-}
-
-TEST_F(RunLoopTest, ExitRequestFromAnotherThreadIsTakenOnTheMainThread) {
-  const Handle owner = platform_.CreateOwnerWindow();
-  windows_.push_back(owner);
-  const std::uint64_t main_thread = platform_.CurrentThreadId();
-  std::uint64_t heard_on = 0;
-  recorder_.on_exit_request = [&](int code) {
-    heard_on = platform_.CurrentThreadId();
-    platform_.PostQuit(code);
-  };
-  std::atomic<bool> returned{false};
-  std::thread sender([&] {
-    platform_.SendExitRequest(owner, 7);
-    returned = true;
-  });
-  CountingClient client(1);
-  EXPECT_EQ(platform_.RunLoop(client), 7);
-  sender.join();
-  EXPECT_TRUE(returned);
-  EXPECT_EQ(heard_on, main_thread);
-  EXPECT_EQ(recorder_.notes, (std::vector<std::string>{"exit 7"}));
-
-  // On the main thread it is heard at once; to a dead owner it goes nowhere, without waiting.
-  recorder_.on_exit_request = nullptr;
-  platform_.SendExitRequest(owner, 8);
-  EXPECT_EQ(recorder_.notes.back(), "exit 8");
-  platform_.Destroy(owner);
-  std::thread late([&] { platform_.SendExitRequest(owner, 9); });
-  late.join();
-  EXPECT_EQ(recorder_.notes.back(), "exit 8");
 }
 
 }  // namespace

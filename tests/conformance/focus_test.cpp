@@ -1,14 +1,17 @@
-// Activation and focus: showing activates before Show returns, focus notifications in order,
-// where the focus goes when its control hides or is disabled, and no Tab chain of the toolkit.
-#include "tests/platform/backend_fixture.h"
+// Activation and focus: showing activates before Show returns, the focus notes in order, where
+// the focus goes when its control hides or is disabled, clicks, and no Tab chain of the toolkit.
+#include "tests/conformance/fixture.h"
 
-namespace platform::qt {
+namespace conformance {
 namespace {
 
-class FocusTest : public BackendTest {
+using platform::ControlKind;
+using platform::ShowCommand;
+
+class Focus : public Fixture {
  protected:
   void SetUp() override {
-    BackendTest::SetUp();
+    Fixture::SetUp();
     window_ = MakeWindow();
     first_ = MakeEdit(window_, {88, 56, 72, 25});
     second_ = MakeEdit(window_, {88, 96, 72, 25});
@@ -16,8 +19,7 @@ class FocusTest : public BackendTest {
     for (Handle control : {first_, second_, button_})
       platform_.Show(control, ShowCommand::kShowNoActivate);
   }
-  std::string Note(const char* what, Handle handle) { return Recorder::Note(what, handle); }
-  // Activation and focus notes only (showing also reports the client area the frame leaves).
+  // Activation and focus notes only (showing may also report the client area the frame leaves).
   std::vector<std::string> FocusNotes() const {
     std::vector<std::string> notes;
     for (const std::string& note : recorder_.notes)
@@ -28,7 +30,7 @@ class FocusTest : public BackendTest {
   Handle window_ = 0, first_ = 0, second_ = 0, button_ = 0;
 };
 
-TEST_F(FocusTest, ShowingActivatesBeforeShowReturnsAndFocusMovesInOrder) {
+TEST_F(Focus, ShowingActivatesBeforeShowReturnsAndTheFocusMovesInOrder) {
   platform_.Show(window_, ShowCommand::kShow);
   EXPECT_EQ(FocusNotes(), (std::vector<std::string>{Note("activated", window_)}));
   EXPECT_EQ(platform_.GetFocus(), 0u);  // the listener decides where the focus goes
@@ -36,13 +38,13 @@ TEST_F(FocusTest, ShowingActivatesBeforeShowReturnsAndFocusMovesInOrder) {
   platform_.SetFocus(first_);
   platform_.SetFocus(second_);
   EXPECT_EQ(platform_.GetFocus(), second_);
-  driver_.ProcessEvents(20);  // the toolkit's own activation follows and changes nothing
+  driver_.Settle();  // the toolkit's own activation follows and changes nothing
   EXPECT_EQ(FocusNotes(),
             (std::vector<std::string>{Note("activated", window_), Note("focus-in", first_),
                                       Note("focus-out", first_), Note("focus-in", second_)}));
 }
 
-TEST_F(FocusTest, AnotherWindowTakesTheActivationAndTheFocus) {
+TEST_F(Focus, AnotherWindowTakesTheActivationAndTheFocus) {
   ShowAll(window_);
   platform_.SetFocus(first_);
   const Handle other = MakeWindow({400, 100, 200, 100});
@@ -55,7 +57,7 @@ TEST_F(FocusTest, AnotherWindowTakesTheActivationAndTheFocus) {
             (std::vector<std::string>{Note("deactivated", window_), Note("focus-out", first_),
                                       Note("activated", other), Note("focus-in", other_edit)}));
 
-  // Focus into a control of an inactive window activates that window first.
+  // The focus into a control of an inactive window activates that window first.
   recorder_.notes.clear();
   platform_.SetFocus(second_);
   EXPECT_EQ(FocusNotes(),
@@ -64,7 +66,7 @@ TEST_F(FocusTest, AnotherWindowTakesTheActivationAndTheFocus) {
   EXPECT_EQ(platform_.GetFocus(), second_);
 }
 
-TEST_F(FocusTest, HiddenOrDisabledControlsGiveUpTheFocus) {
+TEST_F(Focus, HiddenOrDisabledControlsGiveUpTheFocus) {
   ShowAll(window_);
   platform_.SetFocus(first_);
   platform_.Show(first_, ShowCommand::kHide);
@@ -80,19 +82,7 @@ TEST_F(FocusTest, HiddenOrDisabledControlsGiveUpTheFocus) {
   EXPECT_EQ(platform_.GetFocus(), 0u);
 }
 
-TEST_F(FocusTest, ToolkitTabChainNeverMovesTheFocus) {
-  ShowAll(window_);
-  platform_.SetFocus(first_);
-  EXPECT_FALSE(driver_.Facts(first_).takes_tab_focus);
-  EXPECT_FALSE(driver_.Facts(button_).takes_tab_focus);
-  recorder_.consume_keys = false;  // nobody handles Tab: it must still go nowhere
-  driver_.PressKey(first_, "Tab");
-  driver_.PressKey(first_, "Shift+Tab");
-  EXPECT_EQ(platform_.GetFocus(), first_);
-  EXPECT_EQ(recorder_.keys.size(), 2u);
-}
-
-TEST_F(FocusTest, ClickingAControlFocusesIt) {
+TEST_F(Focus, AClickFocusesTheControl) {
   ShowAll(window_);
   platform_.SetFocus(first_);
   driver_.Click(second_);
@@ -102,5 +92,22 @@ TEST_F(FocusTest, ClickingAControlFocusesIt) {
   EXPECT_EQ(recorder_.Count(Note("clicked", button_)), 1);
 }
 
+// The frame moves the focus itself: the toolkit's Tab reaches the listener and, not consumed,
+// moves nothing.
+TEST_F(Focus, TheToolkitsTabChainNeverMovesTheFocus) {
+  ShowAll(window_);
+  for (const char* keys : {"Tab", "Shift+Tab", "Ctrl+Tab"}) {
+    SCOPED_TRACE(keys);
+    for (Handle from : {first_, button_}) {
+      platform_.SetFocus(from);
+      recorder_.keys.clear();
+      driver_.PressKey(from, keys);
+      EXPECT_EQ(platform_.GetFocus(), from);
+      ASSERT_EQ(recorder_.keys.size(), 1u);
+      EXPECT_EQ(recorder_.keys[0].key, platform::key::kTab);
+    }
+  }
+}
+
 }  // namespace
-}  // namespace platform::qt
+}  // namespace conformance
