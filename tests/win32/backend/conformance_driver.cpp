@@ -224,6 +224,7 @@ class Win32Driver : public Driver {
   // input method or a tool that sends characters.
   void Type(Handle edit, const std::string& utf8) override {
     HWND target = FocusIn(edit);
+    if (target == nullptr) return;
     const std::wstring units = Wide(utf8);
     for (std::size_t i = 0; i < units.size(); ++i) {
       const wchar_t unit = units[i];
@@ -261,17 +262,17 @@ class Win32Driver : public Driver {
       }
       CloseClipboard();
     }
-    Press(Native(edit), ChordOf("Ctrl+V"));
+    Press(FocusIn(edit), ChordOf("Ctrl+V"));
   }
 
   // The input method's result as the window system hands it over: the result string set in the
-  // box's input context and the composition completed, so that the box hears WM_IME_COMPOSITION
-  // with GCS_RESULTSTR and reads the string with ImmGetCompositionStringW.
+  // input context of the focus and the composition completed, so that the box hears
+  // WM_IME_COMPOSITION with GCS_RESULTSTR and reads the string with ImmGetCompositionStringW.
   void Compose(Handle edit, const std::string& utf8) override {
-    HWND hwnd = Native(edit);
+    HWND hwnd = FocusIn(edit);
     const std::wstring text = Wide(utf8);
-    HIMC context = ImmGetContext(hwnd);
-    ASSERT_NE(context, nullptr) << "the box has no input context";
+    HIMC context = hwnd != nullptr ? ImmGetContext(hwnd) : nullptr;
+    if (context == nullptr) return;  // nothing here takes the input method's text
     ImmSetOpenStatus(context, TRUE);
     ImmSetCompositionStringW(context, SCS_SETSTR, const_cast<wchar_t*>(text.c_str()),
                              static_cast<DWORD>(text.size() * sizeof(wchar_t)), nullptr, 0);
@@ -370,17 +371,27 @@ class Win32Driver : public Driver {
 
   HWND Native(Handle handle) { return platform::win32::NativeWindow(Backend(), handle); }
 
-  // Where the keyboard's characters go: the focus, when it is in the window of `control`.
+  // Where the keyboard's characters for `control` go: the focus, when it is in the window of
+  // `control`, else that window itself, as far as the keyboard reaches it.
   HWND FocusIn(Handle control) {
-    HWND hwnd = Native(control);
+    HWND root = GetAncestor(Native(control), GA_ROOT);
     HWND focus = GetFocus();
-    if (focus != nullptr && hwnd != nullptr &&
-        GetAncestor(focus, GA_ROOT) == GetAncestor(hwnd, GA_ROOT))
-      return focus;
-    return hwnd;
+    if (focus != nullptr && root != nullptr && GetAncestor(focus, GA_ROOT) == root) return focus;
+    return Reachable(root);
   }
 
-  void Press(HWND target, const Chord& chord) {
+  // A disabled window, or one in a disabled window, never has the keyboard: its presses go to the
+  // focus wherever it is (an open message box), or to the active window.
+  static HWND Reachable(HWND hwnd) {
+    if (hwnd != nullptr && IsWindowEnabled(hwnd) && IsWindowEnabled(GetAncestor(hwnd, GA_ROOT)))
+      return hwnd;
+    if (HWND focus = GetFocus()) return focus;
+    return GetActiveWindow();
+  }
+
+  void Press(HWND to, const Chord& chord) {
+    HWND target = Reachable(to);
+    if (target == nullptr) return;
     HeldModifiers held(chord.shift, chord.ctrl, chord.alt);
     // With Alt (and without Ctrl) a key is a system key, for the window's menu and Alt+F4.
     const bool system = chord.alt && !chord.ctrl;

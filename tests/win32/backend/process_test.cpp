@@ -16,7 +16,7 @@ std::wstring CurrentDirectoryW() {
   return directory;
 }
 
-TEST(Process, TheProgramFileNameHasSlashesBetweenItsParts) {
+TEST(Paths, TheProgramFileNameHasSlashesBetweenItsParts) {
   const std::string name = Backend().ProgramFileName();
   EXPECT_EQ(name.find('\\'), std::string::npos) << name;
   ASSERT_GT(name.size(), 20u);
@@ -29,7 +29,7 @@ TEST(Process, TheProgramFileNameHasSlashesBetweenItsParts) {
   EXPECT_EQ(CurrentDirectoryW(), expected.substr(0, expected.rfind(L'\\')));
 }
 
-TEST(Process, ADirectoryWithoutAGbkFormIsFoundAgain) {
+TEST(Paths, ADirectoryWithoutAGbkFormIsFoundAgain) {
   wchar_t temp[MAX_PATH] = {};
   GetTempPathW(MAX_PATH, temp);
   const std::wstring korean = std::wstring(temp) + L"\xD55C\xAD6D\xC5B4";  // 한국어
