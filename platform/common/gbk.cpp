@@ -3,6 +3,7 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <cerrno>
 
 namespace platform {
@@ -47,6 +48,71 @@ class Converter {
   iconv_t cd_;
 };
 
+void AppendUtf8(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+// Null for a lone surrogate, which has no UTF-8 form.
+std::optional<std::string> ToUtf8(std::u16string_view utf16) {
+  std::string out;
+  out.reserve(utf16.size());
+  for (std::size_t i = 0; i < utf16.size(); ++i) {
+    char32_t c = utf16[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+        utf16[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (utf16[++i] - 0xDC00);
+    } else if (IsSurrogate(c)) {
+      return std::nullopt;
+    }
+    AppendUtf8(c, out);
+  }
+  return out;
+}
+
+// The UTF-8 that GbkToUtf8 writes, which is well formed.
+std::u16string FromUtf8(std::string_view utf8) {
+  std::u16string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = n == 1 ? lead : n == 2 ? lead & 0x1F : n == 3 ? lead & 0x0F : lead & 0x07;
+    for (std::size_t k = 1; k < n && i + k < utf8.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    i += n;
+    if (c < 0x10000) {
+      out += static_cast<char16_t>(c);
+    } else {
+      out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    }
+  }
+  return out;
+}
+
+int ConvertedBytes(char32_t code_point) {
+  std::string utf8;
+  AppendUtf8(code_point, utf8);
+  const std::optional<std::size_t> length = GbkLength(utf8);
+  return length ? static_cast<int>(*length) : 0;
+}
+
 }  // namespace
 
 std::string GbkToUtf8(std::string_view gbk) {
@@ -74,6 +140,29 @@ std::optional<std::size_t> GbkLength(std::string_view utf8) {
   std::optional<std::string> gbk = Utf8ToGbk(utf8);
   if (!gbk) return std::nullopt;
   return gbk->size();
+}
+
+std::u16string GbkToUtf16(std::string_view gbk) { return FromUtf8(GbkToUtf8(gbk)); }
+
+std::optional<std::string> Utf16ToGbk(std::u16string_view utf16) {
+  const std::optional<std::string> utf8 = ToUtf8(utf16);
+  if (!utf8) return std::nullopt;
+  return Utf8ToGbk(*utf8);
+}
+
+int GbkBytesOf(char32_t code_point) {
+  if (code_point < 0x80) return 1;
+  if (IsSurrogate(code_point) || code_point > 0xFFFF) return 0;
+  // Asked for every character an edit box counts, so each thread keeps the answers; -1 is not
+  // asked yet.
+  thread_local std::array<signed char, 0x10000> known = [] {
+    std::array<signed char, 0x10000> unknown{};
+    unknown.fill(-1);
+    return unknown;
+  }();
+  signed char& bytes = known[code_point];
+  if (bytes < 0) bytes = static_cast<signed char>(ConvertedBytes(code_point));
+  return bytes;
 }
 
 }  // namespace platform

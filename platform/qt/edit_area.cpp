@@ -110,8 +110,7 @@ int EditArea::KeptBytes() const {
 }
 
 void EditArea::Enter(const QString& entered) {
-  QString part = FittingPart(WithCrLf(WithoutCrLf(entered)), KeptBytes(), style_);
-  if (part.endsWith(QLatin1Char('\r'))) part.chop(1);  // half a line break does not go in
+  const QString part = FittingPart(entered, KeptBytes(), style_);
   if (part.isEmpty()) return;
   textCursor().insertText(WithoutCrLf(part));
   ensureCursorVisible();
@@ -120,7 +119,7 @@ void EditArea::Enter(const QString& entered) {
 void EditArea::EnterAt(qsizetype from, qsizetype to, const QString& entered) {
   if (!TakesInput()) return;
   SelectRange(from, to);
-  if (entered.isEmpty()) {
+  if (EntersNothing(entered, style_)) {
     textCursor().removeSelectedText();
   } else {
     Enter(entered);
@@ -129,11 +128,10 @@ void EditArea::EnterAt(qsizetype from, qsizetype to, const QString& entered) {
 
 void EditArea::SetFromOutside(const QString& entered) {
   if (!TakesInput()) return;
-  QString part = FittingPart(WithCrLf(WithoutCrLf(entered)), 0, style_);
-  if (part.endsWith(QLatin1Char('\r'))) part.chop(1);  // half a line break does not go in
-  if (!entered.isEmpty() && part.isEmpty()) return;    // refused whole: nothing changes
+  const std::optional<QString> part = SetFromOutsidePart(entered, style_);
+  if (!part) return;  // refused whole: nothing changes
   // setPlainText reports the change (textChanged) when there is one.
-  const QString wanted = WithoutCrLf(part);
+  const QString wanted = WithoutCrLf(*part);
   if (wanted == toPlainText()) return;
   setPlainText(wanted);
   moveCursor(QTextCursor::End);
@@ -192,7 +190,7 @@ void EditArea::inputMethodEvent(QInputMethodEvent* event) {
     QPlainTextEdit::inputMethodEvent(event);
     return;
   }
-  QString part = FittingPart(event->commitString(), KeptBytes(), style_);
+  const QString part = WithoutCrLf(FittingPart(event->commitString(), KeptBytes(), style_));
   QInputMethodEvent limited(event->preeditString(), event->attributes());
   limited.setCommitString(part, event->replacementStart(), event->replacementLength());
   QPlainTextEdit::inputMethodEvent(&limited);

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,17 +56,16 @@ EditBox* AsEditBox(QWidget* widget);
 // Single- or multi-line as the style says.
 EditBox* CreateEditBox(Context& context, Handle handle, const EditStyle& style, QWidget* parent);
 
-// What the user may enter when the style sets no limit.
-inline constexpr int kToolkitLimit = 30000;
+// What a box takes of `entered` in place of its selection while `kept_bytes` stay
+// (platform::FittingPart: the first line of a single line, the characters it shows, in the
+// style's case, within the limit; line breaks as CR LF).
+QString FittingPart(const QString& entered, int kept_bytes, const EditStyle& style);
 
-// The part of `entered` that goes in: control characters the box would not show are dropped and
-// the case conversion of the style is applied, then the longest start whose characters all have a
-// GBK form and that keeps the text within `limit` bytes (0: kToolkitLimit) when `kept_bytes` bytes
-// stay.
-QString FittingPart(QString entered, int kept_bytes, const EditStyle& style);
+// What a text set from outside makes of the whole text; null when the text stays.
+std::optional<QString> SetFromOutsidePart(const QString& entered, const EditStyle& style);
 
-// What a single-line box takes of a text put in whole (pasted, set by assistive technology): the
-// text up to its first line break or tab.
-QString FirstLineOf(const QString& entered);
+// Whether `entered` holds nothing a box of this style would look at (empty, or for a single line
+// a line break or tab first): entered in place of a range, it deletes the range.
+bool EntersNothing(const QString& entered, const EditStyle& style);
 
 }  // namespace platform::qt

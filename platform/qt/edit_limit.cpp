@@ -1,43 +1,22 @@
-// What an edit box takes of what the user enters: no control character it would not show, the
-// case conversion, and the byte limit counted in GBK.
+// What an edit box takes of what the user enters: the rules of platform/common/input_policy.h
+// over QStrings.
 #include "platform/qt/edit_box.h"
 #include "platform/qt/text.h"
 
 namespace platform::qt {
 
-namespace {
-
-// A multi-line box shows tabs and line breaks; nothing shows any other control character.
-bool Shows(QChar c, bool multi_line) {
-  if (c.category() != QChar::Other_Control) return true;
-  return multi_line && (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'));
+QString FittingPart(const QString& entered, int kept_bytes, const EditStyle& style) {
+  return FromUtf16(platform::FittingPart(Utf16Of(entered), kept_bytes, style));
 }
 
-}  // namespace
-
-QString FirstLineOf(const QString& entered) {
-  for (qsizetype i = 0; i < entered.size(); ++i) {
-    const QChar c = entered.at(i);
-    if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t'))
-      return entered.left(i);
-  }
-  return entered;
+std::optional<QString> SetFromOutsidePart(const QString& entered, const EditStyle& style) {
+  const std::optional<std::u16string> part = platform::SetFromOutsidePart(Utf16Of(entered), style);
+  if (!part) return std::nullopt;
+  return FromUtf16(*part);
 }
 
-QString FittingPart(QString entered, int kept_bytes, const EditStyle& style) {
-  entered.removeIf([&style](QChar c) { return !Shows(c, style.multi_line); });
-  if (style.case_conversion == 1) entered = entered.toLower();
-  if (style.case_conversion == 2) entered = entered.toUpper();
-  const int limit = style.max_bytes > 0 ? style.max_bytes : kToolkitLimit;
-  int bytes = kept_bytes;
-  qsizetype end = 0;
-  while (end < entered.size()) {
-    const CharacterWidth width = WidthAt(entered, end);
-    if (!width.has_gbk_form || bytes + width.bytes > limit) break;
-    bytes += width.bytes;
-    end += width.units;
-  }
-  return entered.left(end);
+bool EntersNothing(const QString& entered, const EditStyle& style) {
+  return FirstLine(Utf16Of(entered), style).empty();
 }
 
 }  // namespace platform::qt

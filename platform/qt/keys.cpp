@@ -20,6 +20,9 @@ KeyPress TranslateKey(const QKeyEvent& event) {
     press.key = code;  // 'A' to 'Z'
   } else {
     switch (code) {
+      case Qt::Key_Backspace:
+        press.key = key::kBack;
+        break;
       case Qt::Key_Tab:
         press.key = key::kTab;
         break;

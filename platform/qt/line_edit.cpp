@@ -23,7 +23,10 @@ bool IsTypedCharacter(const QKeyEvent& event) {
   if (text.isEmpty()) return false;
   if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   const QChar c = text.at(0);
+  // Invisible format characters go through the box's rules too, which leave them out (the
+  // toolkit's own box would insert them).
   return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
+         c.category() == QChar::Other_Format ||
          (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
@@ -134,31 +137,27 @@ void LineEdit::Enter(const QString& entered) {
   insert(part);
 }
 
-void LineEdit::Paste(QClipboard::Mode mode) {
-  Enter(FirstLineOf(QGuiApplication::clipboard()->text(mode)));
-}
+void LineEdit::Paste(QClipboard::Mode mode) { Enter(QGuiApplication::clipboard()->text(mode)); }
 
 bool LineEdit::TakesInput() const { return isEnabled() && !isReadOnly(); }
 
 void LineEdit::EnterAt(qsizetype from, qsizetype to, const QString& entered) {
   if (!TakesInput()) return;
   SelectRange(from, to);
-  const QString line = FirstLineOf(entered);
-  if (line.isEmpty()) {
+  if (EntersNothing(entered, style_)) {
     if (hasSelectedText()) del();
     return;
   }
-  Enter(line);
+  Enter(entered);
 }
 
 void LineEdit::SetFromOutside(const QString& entered) {
   if (!TakesInput()) return;
-  const QString line = FirstLineOf(entered);
-  const QString part = FittingPart(line, 0, style_);
-  if (!line.isEmpty() && part.isEmpty()) return;  // refused whole: nothing changes
+  const std::optional<QString> part = SetFromOutsidePart(entered, style_);
+  if (!part) return;  // refused whole: nothing changes
   const QString before = text();
   kept_.reset();
-  setText(part);
+  setText(*part);
   if (text() == before) return;
   if (Listener* listener = context_.To(handle_, this)) listener->TextEdited(handle_);
 }

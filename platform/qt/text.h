@@ -1,27 +1,30 @@
-// Every conversion between the toolkit's Unicode and the frame's GBK bytes happens here, over the
-// iconv converters of platform/common/gbk.h.
+// Every conversion between the toolkit's Unicode and the frame's GBK bytes happens here, over
+// platform/common/gbk.h; the counting is the edit boxes' rules of platform/common/input_policy.h
+// over a QString's UTF-16.
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <string>
 #include <string_view>
 
+#include "platform/common/input_policy.h"
+
 namespace platform::qt {
+
+// The QString's own units, without a copy.
+inline std::u16string_view Utf16Of(const QString& text) {
+  return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
+}
+inline QString FromUtf16(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Bytes that are no GBK character show as U+FFFD; never fails.
 QString FromGbk(std::string_view gbk);
 
 // Characters without a GBK form become "?", as a code-page conversion gives them.
 std::string ToGbk(const QString& text);
-
-// The GBK bytes of the character that starts at `index` (1 for one without a GBK form, which
-// becomes "?"), and the number of UTF-16 units it takes.
-struct CharacterWidth {
-  int bytes = 1;
-  qsizetype units = 1;
-  bool has_gbk_form = true;
-};
-CharacterWidth WidthAt(const QString& text, qsizetype index);
 
 // The GBK length of text[from, to).
 int GbkLength(const QString& text, qsizetype from = 0, qsizetype to = -1);

@@ -2,6 +2,8 @@
 // boxes answered from the script, and painting into a recording painter.
 #include <chrono>
 
+#include "platform/common/gbk.h"
+#include "platform/common/input_policy.h"
 #include "platform/sim/sim_platform.h"
 
 namespace platform::sim {
@@ -24,7 +26,7 @@ class RecordingPainter : public Painter {
 };
 
 // The key code a typed character's key press carries.
-int KeyOf(char c) {
+int KeyOf(char16_t c) {
   if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
   if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return c;
   if (c == ' ') return key::kSpace;
@@ -33,8 +35,27 @@ int KeyOf(char c) {
   return key::kOther;
 }
 
-// What a single-line box takes when no limit is set.
-constexpr std::size_t kToolkitLimit = 30000;
+bool IsEditBox(const Widget* w) {
+  return w != nullptr && !w->top_level && w->style.kind == ControlKind::kEditBox;
+}
+
+// The GBK form of text the policy let through, which always has one.
+std::string GbkOf(std::u16string_view part) { return Utf16ToGbk(part).value_or(std::string()); }
+
+std::string Utf8Of(std::u16string_view text) {
+  return GbkToUtf8(GbkOf(text));  // for the trace only
+}
+
+// The bytes of the GBK character that ends at `end` (a lead byte and its trail, or one byte).
+std::size_t CharacterBefore(std::string_view gbk, std::size_t end) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < end;) {
+    start = i;
+    const auto byte = static_cast<unsigned char>(gbk[i]);
+    i += byte >= 0x81 && byte <= 0xFE && i + 1 < gbk.size() ? std::size_t{2} : std::size_t{1};
+  }
+  return end - start;
+}
 
 }  // namespace
 
@@ -43,6 +64,15 @@ Input Input::Type(Handle edit, std::string gbk) {
   in.kind = Kind::kType;
   in.target = edit;
   in.text = std::move(gbk);
+  return in;
+}
+
+Input Input::Enter(Handle edit, Way way, std::u16string text) {
+  Input in;
+  in.kind = Kind::kEnter;
+  in.target = edit;
+  in.way = way;
+  in.entered = std::move(text);
   return in;
 }
 
@@ -112,46 +142,103 @@ std::vector<PaintCall> SimPlatform::PaintNow(Handle handle) {
   return calls;
 }
 
-void SimPlatform::TypeCharacter(Widget& edit, std::string_view character) {
-  const EditStyle& style = edit.style.edit;
-  const std::size_t limit =
-      style.max_bytes > 0 ? static_cast<std::size_t>(style.max_bytes) : kToolkitLimit;
-  const auto selected = static_cast<std::size_t>(edit.selection.length);
-  if (style.read_only || edit.text.size() - selected + character.size() > limit) {
-    Log("refused " + HandleName(edit.handle) + " '" + std::string(character) + "'");
+bool SimPlatform::EnterAtSelection(Widget& edit, std::u16string_view entered) {
+  const int kept = static_cast<int>(edit.text.size()) - edit.selection.length;
+  const std::u16string part = FittingPart(entered, kept, edit.style.edit);
+  if (part.empty()) return false;
+  ReplaceSelection(edit.handle, GbkOf(part));
+  return true;
+}
+
+void SimPlatform::TypeCharacter(Handle target, std::u16string_view character) {
+  Widget* edit = Find(target);
+  if (!IsEditBox(edit)) return;
+  const std::string before = edit->text;
+  if (edit->style.edit.read_only || !EnterAtSelection(*edit, character)) {
+    Log("refused " + HandleName(target) + " '" + Utf8Of(character) + "'");
     return;
   }
-  std::string typed(character);
-  for (char& c : typed) {
-    if (style.case_conversion == 1 && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (style.case_conversion == 2 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  ReplaceSelection(edit.handle, typed);
+  if (edit->text != before && listener_ != nullptr) listener_->TextEdited(target);
+}
+
+void SimPlatform::SetFromOutside(Widget& edit, std::u16string_view entered) {
+  const std::optional<std::u16string> part = SetFromOutsidePart(entered, edit.style.edit);
+  if (!part) return;  // none of it fits: the text stays
+  std::string now = GbkOf(*part);
+  if (now == edit.text) return;
+  edit.text = std::move(now);
+  edit.selection = {static_cast<int>(edit.text.size()), 0};
   if (listener_ != nullptr) listener_->TextEdited(edit.handle);
+}
+
+void SimPlatform::Backspace(Widget& edit) {
+  if (edit.style.edit.read_only) return;
+  Selection gone = edit.selection;
+  if (gone.length == 0) {
+    const auto caret = static_cast<std::size_t>(gone.start);
+    const auto size = static_cast<int>(CharacterBefore(edit.text, caret));
+    gone = {gone.start - size, size};
+  }
+  if (gone.length == 0) return;
+  edit.text.erase(static_cast<std::size_t>(gone.start), static_cast<std::size_t>(gone.length));
+  edit.selection = {gone.start, 0};
+  if (listener_ != nullptr) listener_->TextEdited(edit.handle);
+}
+
+void SimPlatform::PlayEnter(Handle target, Input::Way way, std::u16string_view entered) {
+  if (!TakesInput(target)) {
+    Log((way == Input::Way::kTyped ? "dropped type " : "dropped enter ") + HandleName(target));
+    return;
+  }
+  Widget* edit = Find(target);
+  if (way != Input::Way::kTyped && (!IsEditBox(edit) || edit->style.edit.read_only)) {
+    Log("dropped enter " + HandleName(target));
+    return;
+  }
+  switch (way) {
+    case Input::Way::kTyped:
+      if (focus_ != target) SetFocus(target);
+      for (std::size_t i = 0; i < entered.size();) {
+        // A surrogate pair is one character, typed with one key press.
+        const std::size_t n = entered[i] >= 0xD800 && entered[i] <= 0xDBFF &&
+                                      i + 1 < entered.size() && entered[i + 1] >= 0xDC00 &&
+                                      entered[i + 1] <= 0xDFFF
+                                  ? 2
+                                  : 1;
+        const std::u16string_view character = entered.substr(i, n);
+        i += n;
+        KeyPress press{focus_, n == 1 && character[0] < 0x80 ? KeyOf(character[0]) : key::kOther};
+        if (listener_ != nullptr && listener_->KeyPressed(press)) continue;
+        TypeCharacter(focus_, character);
+      }
+      return;
+    case Input::Way::kPasted:
+    case Input::Way::kComposed:
+      if (focus_ != target) SetFocus(target);
+      [[fallthrough]];
+    case Input::Way::kDropped: {
+      // The focus may have gone elsewhere (a handler of the focus change).
+      if (Widget* still = Find(target)) {
+        const std::string before = still->text;
+        if (EnterAtSelection(*still, entered) && still->text != before && listener_ != nullptr)
+          listener_->TextEdited(target);
+      }
+      return;
+    }
+    case Input::Way::kSetFromOutside:
+      SetFromOutside(*edit, entered);
+      return;
+  }
 }
 
 void SimPlatform::Play(const Input& input) {
   switch (input.kind) {
-    case Input::Kind::kType: {
-      if (!TakesInput(input.target)) {
-        Log("dropped type " + HandleName(input.target));
-        return;
-      }
-      if (focus_ != input.target) SetFocus(input.target);
-      for (std::size_t i = 0; i < input.text.size();) {
-        // A byte of 0x80 or more starts a two-byte character.
-        const std::size_t n =
-            static_cast<unsigned char>(input.text[i]) >= 0x80 && i + 1 < input.text.size() ? 2 : 1;
-        const std::string_view character(input.text.data() + i, n);
-        i += n;
-        KeyPress press{focus_, n == 1 ? KeyOf(character[0]) : key::kOther};
-        if (listener_ != nullptr && listener_->KeyPressed(press)) continue;
-        Widget* edit = Find(focus_);
-        if (edit != nullptr && !edit->top_level && edit->style.kind == ControlKind::kEditBox)
-          TypeCharacter(*edit, character);
-      }
+    case Input::Kind::kType:
+      PlayEnter(input.target, Input::Way::kTyped, GbkToUtf16(input.text));
       return;
-    }
+    case Input::Kind::kEnter:
+      PlayEnter(input.target, input.way, input.entered);
+      return;
     case Input::Kind::kClick: {
       Widget* w = Find(input.target);
       if (w == nullptr || !TakesInput(input.target)) {
@@ -181,9 +268,8 @@ void SimPlatform::Play(const Input& input) {
       } else if (press.key == key::kSpace && w != nullptr && !w->top_level &&
                  w->style.kind == ControlKind::kButton) {
         listener_->Clicked(press.target);
-      } else if (press.key == key::kBack && !press.ctrl && !press.alt && w != nullptr &&
-                 !w->top_level && w->style.kind == ControlKind::kEditBox) {
-        DeleteBack(*Find(press.target));
+      } else if (press.key == key::kBack && !press.alt && IsEditBox(w)) {
+        Backspace(*Find(press.target));
       }
       return;
     }
@@ -208,9 +294,6 @@ void SimPlatform::Play(const Input& input) {
     }
     case Input::Kind::kCall:
       input.call();
-      return;
-    case Input::Kind::kEnter:
-      Enter(input);
       return;
   }
 }

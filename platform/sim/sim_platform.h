@@ -3,7 +3,9 @@
 //
 // Implemented features:
 //  [X] windows and controls with geometry, visibility, enabling, z-order, focus, activation
-//  [X] edit boxes with a GBK byte limit for typing, selection, styles
+//  [X] edit boxes that take typing, pasting, dropping, input-method commits and text set from
+//      outside by the rules every backend shares (platform/common/input_policy.h); Backspace;
+//      selection, styles
 //  [X] a run loop that plays scripted input and runs idle work as the frame arms it
 //  [X] message boxes answered from a script, with the task-modal disabling of windows
 //  [X] a recording painter, process services with a settable file name and directory
@@ -59,28 +61,34 @@ struct Widget {
 struct Input {
   enum class Kind {
     kType,
+    kEnter,
     kClick,
     kKey,
     kCloseBox,
     kPaint,
     kMouseMove,
     kEndSession,
-    kCall,
-    kEnter,
+    kCall
   };
-  // How a text reaches an edit box (kEnter).
+  // How text reaches an edit box: typed one key press per character, pasted, dropped, committed
+  // by an input method, or set whole from outside the program (assistive technology).
   enum class Way { kTyped, kPasted, kDropped, kComposed, kSetFromOutside };
   Kind kind = Kind::kCall;
   Handle target = 0;
   std::string text;  // kType: GBK characters typed one by one
-  KeyPress key;      // kKey
-  int x = 0;         // kMouseMove
+  Way way = Way::kTyped;
+  std::u16string entered;  // Kind::kEnter
+  KeyPress key;            // kKey
+  int x = 0;               // kMouseMove
   int y = 0;
   std::function<void()> call;
-  Way way = Way::kTyped;   // kEnter
-  std::u16string entered;  // kEnter: the characters as the window system gives them
 
+  // A kTyped entry of the GBK text; bytes that are no GBK character are typed as U+FFFD, which
+  // has no GBK form, so typing stops there.
   static Input Type(Handle edit, std::string gbk);
+  // Text entered into `edit` the way `way` says; the box takes of it what platform/common/
+  // input_policy.h allows (a read-only, disabled or hidden box nothing).
+  static Input Enter(Handle edit, Way way, std::u16string text);  // Kind::kEnter
   static Input Click(Handle control);
   static Input Key(int key_code, bool shift = false, bool ctrl = false, bool alt = false);
   static Input CloseBox(Handle window);
@@ -90,10 +98,6 @@ struct Input {
   // "end-session allowed" or "end-session refused".
   static Input EndSession();
   static Input Call(std::function<void()> call);
-  // `text` reaches `edit` the way `way` says: typed key by key (each press seen by the listener
-  // first), pasted (Ctrl+V, seen by the listener), dropped, committed by an input method, or set
-  // as the whole text from outside the program. The box holds of it what its rules let in.
-  static Input Enter(Handle edit, Way way, std::u16string text);
 };
 
 struct BoxAnswer {
@@ -223,10 +227,14 @@ class SimPlatform : public Platform {
   bool TakesInput(Handle handle) const;
   void ChangeFocus(Handle control);
   void ChangeActive(Handle window);
-  void TypeCharacter(Widget& edit, std::string_view character);
-  void Enter(const Input& input);
-  // What the user's Backspace does in an edit box.
-  void DeleteBack(Widget& edit);
+  void PlayEnter(Handle target, Input::Way way, std::u16string_view entered);
+  void TypeCharacter(Handle edit, std::u16string_view character);
+  // Replaces the selection of `edit` by what the policy takes of `entered`; false when nothing
+  // was taken.
+  bool EnterAtSelection(Widget& edit, std::u16string_view entered);
+  void SetFromOutside(Widget& edit, std::u16string_view entered);
+  // Backspace in a box that nobody consumed: the selection or the character before the caret.
+  void Backspace(Widget& edit);
   void RemoveFromParent(Widget& widget);
   void ServeExitRequests();
 

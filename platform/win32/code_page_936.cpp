@@ -93,6 +93,19 @@ std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
   return WideToGbk(wide);
 }
 
+std::u16string GbkToUtf16(std::string_view gbk) {
+  const std::wstring wide = GbkToWide(gbk);
+  return std::u16string(wide.begin(), wide.end());
+}
+
+std::optional<std::string> Utf16ToGbk(std::u16string_view utf16) {
+  return WideToGbk(std::wstring(utf16.begin(), utf16.end()));
+}
+
+int GbkBytesOf(char32_t code_point) {
+  return code_point > 0xFFFF ? 0 : GbkBytesOf(static_cast<wchar_t>(code_point));
+}
+
 std::optional<std::size_t> GbkLength(std::string_view utf8) {
   std::optional<std::string> gbk = Utf8ToGbk(utf8);
   if (!gbk) return std::nullopt;

@@ -1,14 +1,17 @@
 // The edit box and its byte limit, on every way text gets in: typed characters (WM_CHAR, also
 // from VK_PACKET), input-method characters and results, pasting by keyboard, and a check after
-// the fact for the rest (EN_CHANGE). No way puts a control character into a box.
+// the fact for the rest (EN_CHANGE); a text that another program sets is fitted as the user's
+// paste would be. What a box takes is platform/common/input_policy.h's; no way puts a control or
+// invisible format character into a box.
 #include "platform/win32/edit_box.h"
 
 #include <imm.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "platform/win32/control.h"
-#include "platform/win32/gbk_wide.h"
 
 namespace platform::win32 {
 namespace {
@@ -38,9 +41,7 @@ int KeptBytes(HWND hwnd) {
 
 // Characters a box must not hold: those without a GBK form and those it does not show.
 int Unfit(std::wstring_view text, bool multi_line) {
-  return static_cast<int>(std::count_if(text.begin(), text.end(), [&](wchar_t unit) {
-    return GbkBytesOf(unit) == 0 || !Shows(unit, multi_line);
-  }));
+  return UnfitCharacters(Utf16Of(text), multi_line);
 }
 
 // The control characters typed with Ctrl that are the box's own editing commands, not text:
@@ -49,32 +50,36 @@ bool IsEditingKey(wchar_t unit) {
   return unit == 0x01 || unit == 0x03 || unit == L'\b' || unit == 0x18 || unit == 0x1A;
 }
 
-// A typed character, one UTF-16 unit: whether the box may take it.
-bool Accepts(HWND hwnd, const EditGuard& guard, wchar_t unit) {
-  if (guard.read_only) return true;  // the box refuses it itself
-  if (unit == L'\r' || unit == L'\n') {
-    // A single line takes no line break (and does not beep for one); a new line is CR LF.
-    return guard.multi_line && KeptBytes(hwnd) + 2 <= guard.limit;
-  }
-  if (IsEditingKey(unit)) return true;
-  if (!Shows(unit, guard.multi_line)) return false;  // nothing the box would not show
-  const int bytes = GbkBytesOf(unit);
-  return bytes > 0 && KeptBytes(hwnd) + bytes <= guard.limit;
-}
-
-void ConvertCase(std::wstring& text, int case_conversion) {
-  if (text.empty()) return;
-  if (case_conversion == 1) CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
-  if (case_conversion == 2) CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
+// A typed character, one UTF-16 unit: the unit the box is to take (in the style's case), or 0
+// when it takes none. A single line takes no line break (and does not beep for one); in a
+// multi-line box a new line is CR LF, two bytes, which the box makes of the unit itself.
+wchar_t Accepted(HWND hwnd, const EditGuard& guard, wchar_t unit) {
+  if (guard.style.read_only || IsEditingKey(unit)) return unit;  // the box decides itself
+  const std::u16string part =
+      FittingPart(std::u16string(1, static_cast<char16_t>(unit)), KeptBytes(hwnd), guard.style);
+  if (part.empty()) return 0;
+  return unit == L'\r' || unit == L'\n' ? unit : static_cast<wchar_t>(part[0]);
 }
 
 // Text the user enters at once (a paste, an input method's result): the part that fits.
-void Enter(HWND hwnd, const EditGuard& guard, std::wstring text) {
-  if (guard.read_only) return;
-  ConvertCase(text, guard.case_conversion);
-  const std::wstring part = FittingPart(text, KeptBytes(hwnd), guard.limit, guard.multi_line);
+void Enter(HWND hwnd, const EditGuard& guard, const std::wstring& text) {
+  if (guard.style.read_only) return;
+  const std::wstring part = WideOf(FittingPart(Utf16Of(text), KeptBytes(hwnd), guard.style));
   if (part.empty()) return;  // refused whole: nothing changes
   SendMessageW(hwnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(part.c_str()));
+}
+
+// A WM_SETTEXT that is not the program's own (another program, a screen reader through oleacc):
+// the part that fits becomes the whole text, as the user's change. Null when the text stays.
+std::optional<std::wstring> FromOutside(HWND hwnd, const EditGuard& guard, LPARAM lparam) {
+  if (guard.style.read_only || !IsWindowEnabled(hwnd)) return std::nullopt;
+  const auto* chars = reinterpret_cast<const wchar_t*>(lparam);
+  const std::optional<std::u16string> part =
+      SetFromOutsidePart(Utf16Of(chars != nullptr ? chars : L""), guard.style);
+  if (!part) return std::nullopt;
+  std::wstring text = WideOf(*part);
+  if (text == WindowText(hwnd)) return std::nullopt;
+  return text;
 }
 
 std::wstring ClipboardText(HWND hwnd) {
@@ -133,9 +138,23 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
         return 0;
       }
       [[fallthrough]];
-    case WM_IME_CHAR:
-      if (!Accepts(hwnd, *guard, static_cast<wchar_t>(wparam))) return 0;
+    case WM_IME_CHAR: {
+      const wchar_t unit = Accepted(hwnd, *guard, static_cast<wchar_t>(wparam));
+      if (unit == 0) return 0;
+      wparam = unit;
       break;
+    }
+    case WM_SETTEXT: {
+      if (guard->programmatic > 0) break;
+      const std::optional<std::wstring> text = FromOutside(hwnd, *guard, lparam);
+      if (!text) return TRUE;  // the text stays as it is
+      lparam = reinterpret_cast<LPARAM>(text->c_str());
+      if (guard->depth == 0) Selected(hwnd, guard->before_start, guard->before_end);
+      ++guard->depth;
+      const LRESULT result = Forward(hwnd, message, wparam, lparam);
+      if (EditGuard* still = GuardOf(hwnd)) --still->depth;
+      return result;
+    }
     case WM_KEYDOWN:
       if (wparam == VK_INSERT && GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0) {
         Enter(hwnd, *guard, ClipboardText(hwnd));
@@ -224,10 +243,7 @@ HWND CreateEditBox(Context& context, Handle handle, const ControlStyle& style, H
 void ApplyEditStyle(Context& context, Entry& entry) {
   const EditStyle& edit = entry.style.edit;
   EditGuard& guard = entry.edit;
-  guard.limit = edit.max_bytes > 0 ? edit.max_bytes : kToolkitLimit;
-  guard.multi_line = edit.multi_line;
-  guard.read_only = edit.read_only;
-  guard.case_conversion = edit.case_conversion;
+  guard.style = edit;
   SendMessageW(entry.hwnd, WM_SETFONT,
                reinterpret_cast<WPARAM>(context.fonts.Get(edit.font, context.DpiOf(entry.hwnd))),
                FALSE);
@@ -305,8 +321,9 @@ void EditChanged(Context& context, Handle handle) {
     return;
   }
   const int bytes = GbkBytes(now);
-  const bool too_long = bytes > guard.limit && bytes > GbkBytes(guard.accepted);
-  if (too_long || Unfit(now, guard.multi_line) > Unfit(guard.accepted, guard.multi_line)) {
+  const bool too_long = bytes > LimitOf(guard.style) && bytes > GbkBytes(guard.accepted);
+  const bool multi_line = guard.style.multi_line;
+  if (too_long || Unfit(now, multi_line) > Unfit(guard.accepted, multi_line)) {
     ++guard.programmatic;
     SetWindowTextW(entry->hwnd, guard.accepted.c_str());
     SendMessageW(entry->hwnd, EM_SETSEL, guard.before_start, static_cast<LPARAM>(guard.before_end));

@@ -2,7 +2,7 @@
 // fitted to the limit before they reach the box; any other way text gets in (the box's own
 // menu, undo, a message from another program) is checked after the fact and undone when it made
 // the text longer than the limit, or longer than it was, or brought a character without a GBK
-// form or one the box does not show (a control character).
+// form or one the box does not show (a control or invisible format character).
 #pragma once
 
 #include <string>
@@ -13,10 +13,8 @@
 namespace platform::win32 {
 
 struct EditGuard {
-  int limit = kToolkitLimit;  // GBK bytes
-  bool multi_line = false;
-  bool read_only = false;
-  int case_conversion = 0;  // 1 lower, 2 upper
+  // The style the box takes input by (limit, lines, case, read-only).
+  EditStyle style;
   // Above 0 while the program itself changes the text.
   int programmatic = 0;
   // The text as it stands after the last change that was let through.

@@ -11,6 +11,8 @@ int MainKeyboardKey(WPARAM virtual_key) {
   if (virtual_key >= VK_NUMPAD0 && virtual_key <= VK_NUMPAD9)
     return static_cast<int>('0' + (virtual_key - VK_NUMPAD0));
   switch (virtual_key) {
+    case VK_BACK:
+      return key::kBack;
     case VK_TAB:
       return key::kTab;
     case VK_RETURN:

@@ -22,11 +22,12 @@ TEST_F(Windows, AreCreatedHiddenAndKeepTheirOuterRectangleOnceFramed) {
   ShowAll(window);
   EXPECT_TRUE(platform_.IsVisible(window));
   EXPECT_EQ(platform_.GetGeometry(window), (Rect{100, 80, 338, 237}));
-  // The frame comes out of the outer rectangle.
+  // A frame comes out of the outer rectangle (without a window manager there may be none).
   const Size client = platform_.ClientSize(window);
   EXPECT_LE(client.width, 338);
-  EXPECT_LT(client.height, 237);
+  EXPECT_LE(client.height, 237);
   EXPECT_GT(client.width, 300);
+  EXPECT_GT(client.height, 180);
 
   platform_.SetGeometry(window, {40, 30, 338, 237});
   driver_.Settle();
