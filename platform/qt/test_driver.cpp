@@ -432,4 +432,14 @@ void Driver::CloseBoxWindow() {
   QCoreApplication::sendEvent(WindowOf(box), &event);
 }
 
+std::u16string ToolkitUpperCase(char16_t unit) {
+  const QString upper = QString(QChar(unit)).toUpper();
+  return std::u16string(QStringView(upper).utf16(), static_cast<std::size_t>(upper.size()));
+}
+
+std::u16string ToolkitLowerCase(char16_t unit) {
+  const QString lower = QString(QChar(unit)).toLower();
+  return std::u16string(QStringView(lower).utf16(), static_cast<std::size_t>(lower.size()));
+}
+
 }  // namespace platform::qt

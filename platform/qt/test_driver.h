@@ -147,4 +147,9 @@ class Driver {
   QtPlatform& platform_;
 };
 
+// What the toolkit's own case conversion (QString::toUpper, toLower) makes of one UTF-16 unit; it
+// may be more than one unit (a full mapping such as "\u00DF" -> "SS").
+std::u16string ToolkitUpperCase(char16_t unit);
+std::u16string ToolkitLowerCase(char16_t unit);
+
 }  // namespace platform::qt

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/win32/control.h"
+#include "platform/win32/gbk_wide.h"
 
 namespace platform::win32 {
 namespace {

@@ -99,6 +99,9 @@ TEST_F(EditBoxTest, TextEnteredAtOnceTakesTheFirstLineOfWhatShowsAndFits) {
       {L"\x01\x02\x1b"
        L"1.7",
        "1.7"},
+      {L"\x200B"
+       L"1.7",
+       "1.7"},  // an invisible format character, as copied from a web page
       {L"6\r\n0", "6"},
       {L"6\t0", "6"},
       {L"\x8EAB\x9AD8x", "\xC9\xED\xB8\xDF"},  // 身高
@@ -132,20 +135,24 @@ TEST_F(EditBoxTest, TheProgramsTextIsNeverCutAndTheUserMayShortenIt) {
   EXPECT_EQ(Edits(), 1);
 }
 
-// A change that comes by another way than typing or pasting (another program's WM_SETTEXT, the
-// box's own menu, undo) stands only within the limit.
+// Another program's WM_SETTEXT (or a screen reader's, through oleacc) is the user's change of the
+// whole text: the box takes what it would take of a paste with nothing kept, and keeps its text
+// when none of it fits.
 TEST_F(EditBoxTest, TextFromOutsideIsHeldToTheLimit) {
   platform_.SetText(edit_, "60");
   SendMessageW(Native(edit_), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"123456"));
-  EXPECT_EQ(platform_.GetText(edit_), "60");
-  SendMessageW(Native(edit_), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"\xD55C"));
-  EXPECT_EQ(platform_.GetText(edit_), "60");
-  SendMessageW(Native(edit_), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"6\x02"));
-  EXPECT_EQ(platform_.GetText(edit_), "60");
-  EXPECT_EQ(Edits(), 0);
-  SendMessageW(Native(edit_), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"72"));
-  EXPECT_EQ(platform_.GetText(edit_), "72");
+  EXPECT_EQ(platform_.GetText(edit_), "1234");
   EXPECT_EQ(Edits(), 1);
+  SendMessageW(Native(edit_), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"\xD55C"));
+  EXPECT_EQ(platform_.GetText(edit_), "1234");
+  SendMessageW(Native(edit_), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"\x200B"));
+  EXPECT_EQ(platform_.GetText(edit_), "1234");
+  EXPECT_EQ(Edits(), 1);
+  SendMessageW(Native(edit_), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"6\x02"));
+  EXPECT_EQ(platform_.GetText(edit_), "6");
+  SendMessageW(Native(edit_), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"72\r\n9"));
+  EXPECT_EQ(platform_.GetText(edit_), "72");
+  EXPECT_EQ(Edits(), 3);
 }
 
 TEST_F(EditBoxTest, AStyleThatNeedsANewWindowKeepsHandleTextAndFocus) {

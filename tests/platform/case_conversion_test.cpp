@@ -1,0 +1,61 @@
+// The edit boxes' case table against the toolkit's own conversion (QString::toUpper, toLower),
+// for every unit of the BMP where it matters: where the character or its mapping has a GBK form,
+// so that a box could hold one of them. The table maps one unit to one, as the Windows edit
+// control does; the toolkit also applies the full mappings of several units ("\u00DF" -> "SS",
+// U+0130 -> "i\u0307"), which no one-to-one table holds: those stand apart, and none of them starts
+// from a character that has a GBK form.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/common/gbk.h"
+#include "platform/common/input_policy.h"
+#include "platform/qt/test_driver.h"
+
+namespace platform::qt {
+namespace {
+
+std::string Units(std::u16string_view text) {
+  std::string out;
+  char buffer[8];
+  for (char16_t unit : text) {
+    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(unit));
+    out += (out.empty() ? "" : " ") + std::string(buffer);
+  }
+  return out;
+}
+
+bool HasGbkForm(std::u16string_view text) {
+  for (char16_t unit : text)
+    if (GbkBytesOf(static_cast<char32_t>(unit)) > 0) return true;
+  return false;
+}
+
+void ExpectAgreement(char16_t (*ours)(char16_t), std::u16string (*toolkit)(char16_t),
+                     const char* direction) {
+  int compared = 0;
+  for (char32_t code = 0; code <= 0xFFFF; ++code) {
+    if (code >= 0xD800 && code <= 0xDFFF) continue;
+    const auto unit = static_cast<char16_t>(code);
+    const std::u16string mine(1, ours(unit));
+    const std::u16string theirs = toolkit(unit);
+    if (!HasGbkForm(std::u16string(1, unit)) && !HasGbkForm(mine) && !HasGbkForm(theirs)) continue;
+    if (theirs.size() > 1) {
+      EXPECT_FALSE(HasGbkForm(std::u16string(1, unit)))
+          << direction << " of " << Units(std::u16string(1, unit)) << " is " << Units(theirs);
+      continue;
+    }
+    ++compared;
+    EXPECT_EQ(Units(mine), Units(theirs)) << direction << " of " << Units(std::u16string(1, unit));
+  }
+  EXPECT_GT(compared, 20000) << direction;  // the GBK repertoire, not an empty loop
+}
+
+TEST(CaseConversion, AgreesWithTheToolkitWhereABoxCouldHoldEitherSide) {
+  ExpectAgreement(UpperCaseOf, ToolkitUpperCase, "upper case");
+  ExpectAgreement(LowerCaseOf, ToolkitLowerCase, "lower case");
+}
+
+}  // namespace
+}  // namespace platform::qt
