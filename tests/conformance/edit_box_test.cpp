@@ -116,7 +116,7 @@ const RuleRow kRules[] = {
     {"control characters are never held",
      "",
      {},
-     "\x01\x02\x1b"
+     "\x01\x02\x1b\x7f\u0085"
      "1.7",
      "1.7",
      "1.7",
@@ -133,6 +133,7 @@ const RuleRow kRules[] = {
      "身"},
     {"over a selection what fits of the rest", "1234", {0, 2}, "789", "7834", "7834", "789"},
     {"nothing entered", "xy", {2, 0}, "", "xy", "xy", ""},
+    {"a text of which nothing fits leaves the box as it was", "60", {2, 0}, "한", "60", "60", "60"},
     {"nothing fits: nothing changes", "1234", {4, 0}, "5", "1234", "1234", "5"},
     {"the program's longer text stays, the user adds nothing",
      "123456789",
