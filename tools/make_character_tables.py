@@ -4,8 +4,10 @@
 The edit boxes need two facts about characters that the C library does not give the same way on
 every system: which characters are invisible format characters (general category Cf), which a box
 leaves out like control characters, and the simple case mappings of the Basic Multilingual Plane,
-one character to one, as an edit control converts case for its ES_UPPERCASE / ES_LOWERCASE style.
-Both are written as ranges, so the tables stay small.
+one character to one, as an edit control converts case for its ES_UPPERCASE / ES_LOWERCASE style:
+only the mappings that go both ways ("a" <-> "A", not the micro sign to Greek capital mu, whose
+lower case is Greek small mu, nor dotless i to "I"). Both are written as ranges, so the tables
+stay small.
 
     tools/make_character_tables.py              # rewrites the file
     tools/make_character_tables.py --check      # exit status 1 when the file is not as written
@@ -52,6 +54,14 @@ def simple_lower(code):
     return ord(full[0])
 
 
+def both_ways(mapping, back):
+    """The mapping where it goes back again: what the edit control of Windows converts."""
+    def kept(code):
+        target = mapping(code)
+        return target if back(target) == code else code
+    return kept
+
+
 def mapping_runs(mapping):
     """Runs of code points that map by the same difference, each code point `stride` after the
     previous (1 for "A".."Z", 2 for the alternating pairs of the Latin and Cyrillic blocks)."""
@@ -82,11 +92,12 @@ def write(out):
     for first, last in format_ranges():
         out.append(f"    {{0x{first:04X}, 0x{last:04X}}},")
     out.append("};")
-    for name, mapping in (("kUpperCase", simple_upper), ("kLowerCase", simple_lower)):
+    for name, mapping in (("kUpperCase", both_ways(simple_upper, simple_lower)),
+                          ("kLowerCase", both_ways(simple_lower, simple_upper))):
         out.append("")
-        out.append(f"// The simple {name[1:6].lower()}case mappings of the BMP: every stride-th code "
-                   "point of")
-        out.append("// [first, last] maps to itself plus delta.")
+        out.append(f"// The simple {name[1:6].lower()}case mappings of the BMP that go both ways: every "
+                   "stride-th")
+        out.append("// code point of [first, last] maps to itself plus delta.")
         out.append(f"constexpr CaseRun {name}[] = {{")
         for first, last, delta, stride in mapping_runs(mapping):
             out.append(f"    {{0x{first:04X}, 0x{last:04X}, {delta}, {stride}}},")

@@ -126,9 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
         FitRow{"Cyrillic to lower", u"ЁЖ", 0, Style(4, false, kLower), u"ёж"},
         FitRow{"no case leaves letters", u"aB", 0, Style(4), u"aB"},
         FitRow{"Chinese has no case", u"身a", 0, Style(4, false, kUpper), u"身A"},
-        // The micro sign has no GBK form; its upper case, Greek capital mu, has.
-        FitRow{"upper case gives a GBK form", u"\u00B5", 0, Style(4, false, kUpper), u"\u039C"},
-        FitRow{"without case no GBK form", u"\u00B5", 0, Style(4), u""},
+        // The micro sign has no GBK form, and the edit control makes nothing of it: its upper
+        // case, Greek capital mu, goes back to small mu.
+        FitRow{"no one way mapping", u"\u00B5", 0, Style(4, false, kUpper), u""},
         // No limit set: the toolkit's.
         FitRow{"the toolkit limit when none is set", u"12", kToolkitLimit - 1, Style(0), u"1"}),
     RowName());
@@ -249,7 +249,9 @@ INSTANTIATE_TEST_SUITE_P(
         OutsideRow{"a multi line box keeps its lines", u"1\n2", Style(0, true), u"1\r\n2"}),
     RowName());
 
-TEST(CaseMappings, AreOneUnitToOne) {
+// One unit to one, and only where the mapping goes back again, as the edit control of Windows
+// converts: dotless i, final sigma, the micro sign, the Kelvin sign keep their case.
+TEST(CaseMappings, AreOneUnitToOneAndGoBothWays) {
   const struct {
     char16_t unit;
     char16_t upper;
@@ -258,8 +260,10 @@ TEST(CaseMappings, AreOneUnitToOne) {
       {u'a', u'A', u'a'},    {u'A', u'A', u'a'},
       {u'1', u'1', u'1'},    {u'ß', u'ß', u'ß'},
       {u'ÿ', u'Ÿ', u'ÿ'},    {u'ā', u'Ā', u'ā'},
-      {u'Ā', u'Ā', u'ā'},    {u'İ', u'İ', u'i'},
-      {u'ı', u'I', u'ı'},    {u'ς', u'Σ', u'ς'},
+      {u'Ā', u'Ā', u'ā'},    {u'İ', u'İ', u'İ'},
+      {u'ı', u'ı', u'ı'},    {u'ς', u'ς', u'ς'},
+      {u'µ', u'µ', u'µ'},    {u'\u212A', u'\u212A', u'\u212A'},
+      {u'σ', u'Σ', u'σ'},    {u'Σ', u'Σ', u'σ'},
       {u'Ω', u'Ω', u'ω'},    {u'ⅰ', u'Ⅰ', u'ⅰ'},
       {u'ｚ', u'Ｚ', u'ｚ'}, {u'ᾳ', u'ᾼ', u'ᾳ'},
       {u'身', u'身', u'身'}, {u'\xD800', u'\xD800', u'\xD800'},

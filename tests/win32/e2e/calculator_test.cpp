@@ -468,8 +468,11 @@ TEST_F(OnScreen, TheBoxesTakeFourGbkBytesOnEveryWayIn) {
   ExpectText(weight_, L"60.5");
   PostMessageW(weight_, WM_IME_CHAR, L'1', 0);
   ExpectText(weight_, L"60.5");
+  // Another program's text is the whole text, as far as it fits, or none of it.
   SendMessageW(weight_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"123456"));
-  ExpectText(weight_, L"60.5");
+  ExpectText(weight_, L"1234");
+  SendMessageW(weight_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"\xD55C"));
+  ExpectText(weight_, L"1234");
   SendMessageW(weight_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"72"));
   ExpectText(weight_, L"72");
 
