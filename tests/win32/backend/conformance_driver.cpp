@@ -159,7 +159,6 @@ LPARAM KeyParameter(UINT key, bool extended, bool alt, bool release) {
 
 // What a message box of this thread shows, read off its controls.
 struct OpenBox {
-  HWND box = nullptr;
   BoxSeen seen;
   std::map<std::string, HWND> buttons;  // by name ("OK")
 };
@@ -187,7 +186,6 @@ HWND BoxOfThisThread() {
 
 OpenBox Read(HWND box) {
   OpenBox open;
-  open.box = box;
   open.seen.caption = Utf8(TextOf(box));
   for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
        child = GetWindow(child, GW_HWNDNEXT)) {
@@ -307,21 +305,21 @@ class Win32Driver : public Driver {
   }
 
   // The button down and up at the control's centre, where the window system would send them:
-  // to the control, or to its parent where the control is disabled.
+  // to the control, or to what lies under it where it is hidden or disabled (its parent); a
+  // disabled window hears only that it was clicked on, through its cursor.
   void Click(Handle control) override {
     HWND hwnd = Native(control);
-    if (hwnd == nullptr) return;
-    RECT rect{};
-    GetWindowRect(hwnd, &rect);
-    POINT at{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     HWND root = GetAncestor(hwnd, GA_ROOT);
-    if (!IsWindowEnabled(root) || !IsWindowVisible(hwnd)) {
-      // A disabled window hears only that it was clicked on, through its cursor.
+    if (hwnd == nullptr || !IsWindowVisible(root)) return;
+    if (!IsWindowEnabled(root)) {
       SendMessageW(root, WM_SETCURSOR, reinterpret_cast<WPARAM>(root),
                    MAKELPARAM(HTERROR, WM_LBUTTONDOWN));
       Settle();
       return;
     }
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    const POINT at{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     HWND parent = GetAncestor(hwnd, GA_PARENT);
     POINT in_parent = at;
     ScreenToClient(parent, &in_parent);
@@ -383,8 +381,8 @@ class Win32Driver : public Driver {
   // A disabled window, or one in a disabled window, never has the keyboard: its presses go to the
   // focus wherever it is (an open message box), or to the active window.
   static HWND Reachable(HWND hwnd) {
-    if (hwnd != nullptr && IsWindowEnabled(hwnd) && IsWindowEnabled(GetAncestor(hwnd, GA_ROOT)))
-      return hwnd;
+    if (hwnd == nullptr) return nullptr;
+    if (IsWindowEnabled(hwnd) && IsWindowEnabled(GetAncestor(hwnd, GA_ROOT))) return hwnd;
     if (HWND focus = GetFocus()) return focus;
     return GetActiveWindow();
   }
