@@ -1,7 +1,8 @@
 // The byte limit of the two input boxes on the Qt backend: at most four bytes of GBK however the
 // user enters them (committed by an input method, pasted, set by assistive technology, and mixed
-// with typing; typing alone is in tests/behaviour/keyboard_test.cpp), never a control character
-// the box would not show, while text that the program writes is kept whole.
+// with typing; typing alone is in tests/behaviour/keyboard_test.cpp), never a control or
+// invisible format character the box would not show, while text that the program writes is kept
+// whole.
 #include "program/identifiers.h"
 #include "tests/frame_qt/qt_program.h"
 #include "tests/support/property_calls.h"
@@ -62,6 +63,12 @@ TEST_F(QtInputLimit, TheUserEntersAtMostFourBytesHoweverTheTextArrives) {
       {program::编辑框1, {"type:\001\0331"}, "1"},
       {program::编辑框1, {"assist:\001\002\0331.7"}, "1.7"},
       {program::编辑框2, {"assist:6\n0"}, "6"},
+      {program::编辑框2, {"commit:6\n0"}, "6"},
+      // Invisible format characters are left out like control characters (a zero-width space,
+      // a byte order mark, a left-to-right mark).
+      {program::编辑框1, {"paste:\u200B1.7"}, "1.7"},
+      {program::编辑框2, {"commit:\uFEFF60"}, "60"},
+      {program::编辑框1, {"assist:\u200E1.7"}, "1.7"},
   };
   std::vector<std::string> shown;
   OnScreen([&] {
