@@ -1,6 +1,7 @@
 // The conformance fixture, over whichever driver the test program links.
 #include "tests/conformance/fixture.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "platform/common/gbk.h"

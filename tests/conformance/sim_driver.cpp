@@ -115,6 +115,7 @@ class SimDriver : public Driver {
   void SetFromOutside(Handle edit, const std::string& utf8) override {
     Enter(edit, Way::kSetFromOutside, utf8);
   }
+  // The sim delivers a key to the focus, or to the active window when no control has it.
   void PressKey(Handle, const std::string& keys) override { sim_.Play(KeyOf(keys)); }
   void Click(Handle control) override { sim_.Play(Input::Click(control)); }
   void CloseBox(Handle window) override { sim_.Play(Input::CloseBox(window)); }
