@@ -6,6 +6,7 @@
 
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/win32/context.h"
@@ -27,6 +28,9 @@ class Win32Platform : public Platform {
   HICON NativeIcon(IconHandle icon) {
     auto found = icons_.find(icon);
     return found != icons_.end() ? found->second : nullptr;
+  }
+  std::vector<Handle> Stacking(Handle parent) {
+    return context_.Find(parent) != nullptr ? context_.Stacking(parent) : std::vector<Handle>{};
   }
 
   // --- Process services ---

@@ -165,14 +165,19 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
     case WM_PASTE:
       Enter(hwnd, *guard, ClipboardText(hwnd));
       return 0;
+    // The text being composed is the input method's to show, in its own window, and reaches the
+    // box only as the result: shown in the box (as Wine's EDIT shows it), it would bypass the
+    // limit, be taken back by the guard, and be taken out at the end with what the guard left.
+    case WM_IME_STARTCOMPOSITION:
+    case WM_IME_ENDCOMPOSITION:
+      return DefWindowProcW(hwnd, message, wparam, lparam);
     case WM_IME_COMPOSITION:
       if (lparam & GCS_RESULTSTR) {
         Enter(hwnd, *guard, CompositionResult(hwnd));
         lparam &= ~static_cast<LPARAM>(GCS_RESULTSTR | GCS_RESULTCLAUSE | GCS_RESULTREADSTR |
                                        GCS_RESULTREADCLAUSE);
-        if (lparam == 0) return 0;
       }
-      break;
+      return lparam == 0 ? 0 : DefWindowProcW(hwnd, message, wparam, lparam);
     default:
       break;
   }

@@ -23,6 +23,11 @@ HICON NativeIcon(Platform& platform, IconHandle icon) {
   return win32 != nullptr ? win32->NativeIcon(icon) : nullptr;
 }
 
+std::vector<Handle> FrameStacking(Platform& platform, Handle parent) {
+  auto* win32 = dynamic_cast<Win32Platform*>(&platform);
+  return win32 != nullptr ? win32->Stacking(parent) : std::vector<Handle>{};
+}
+
 void DispatchWaiting(Platform& platform) {
   if (auto* win32 = dynamic_cast<Win32Platform*>(&platform)) win32->DispatchWaiting();
 }

@@ -14,9 +14,10 @@
 //      minimise/maximise/close boxes, tool window, topmost, task-bar entry, large and small
 //      icons, painting by the listener with the controls clipped out
 //  [X] The hidden owner window, and exit requests from other threads (SendMessageW)
-//  [X] Edit boxes (EDIT): the GBK byte limit on typing, pasting and input-method results, with
-//      a guard for every other way text gets in; program text never cut; selection in GBK
-//      bytes; read-only, password, case conversion, alignment, colours, border, multi-line
+//  [X] Edit boxes (EDIT): the GBK byte limit on typing, pasting and input-method results (the
+//      text being composed stays in the input method's window), with a guard for every other
+//      way text gets in; program text never cut; selection in GBK bytes; read-only, password,
+//      case conversion, alignment, colours, border, multi-line
 //  [X] Labels: owner-drawn STATIC controls (static text to screen readers), arrow pointer,
 //      painted by the listener through GDI
 //  [X] Buttons (BUTTON): push or default push button, caption alignment in both directions,

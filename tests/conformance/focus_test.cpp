@@ -33,7 +33,10 @@ class Focus : public Fixture {
 TEST_F(Focus, ShowingActivatesBeforeShowReturnsAndTheFocusMovesInOrder) {
   platform_.Show(window_, ShowCommand::kShow);
   EXPECT_EQ(FocusNotes(), (std::vector<std::string>{Note("activated", window_)}));
-  EXPECT_EQ(platform_.GetFocus(), 0u);  // the listener decides where the focus goes
+  // The listener decides where the focus goes: no control has it (on a window-message system
+  // the window itself holds it once activated).
+  const Handle focus = platform_.GetFocus();
+  EXPECT_TRUE(focus == 0 || focus == window_) << focus;
 
   platform_.SetFocus(first_);
   platform_.SetFocus(second_);

@@ -52,6 +52,7 @@ TEST_F(Keyboard, PressesAreTranslatedWithTheirModifiers) {
       {"Num+.", key::kPeriod, false, false, false},
       {"Num+/", key::kSlash, false, false, false},
       {"Left", key::kLeft, false, false, false},
+      {"Backspace", key::kBack, false, false, false},
       {"Home", key::kOther, false, false, false},
   };
   recorder_.consume_keys = true;

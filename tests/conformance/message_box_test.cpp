@@ -98,8 +98,10 @@ TEST_F(MessageBox, ATaskModalBoxDisablesEveryWindowWhileItIsOpen) {
   const Handle other = MakeWindow({500, 100, 200, 100});
   const Handle other_button = MakeControl(ControlKind::kButton, other, {10, 10, 60, 30});
   ShowAll(other, {other_button});
-  for (const std::uint32_t modality : {box::kTaskModal, box::kSystemModal}) {
-    SCOPED_TRACE(modality == box::kTaskModal ? "task-modal" : "system-modal");
+  // Not a system-modal box: on a window-message system that is a topmost box which, without an
+  // owner, disables no window of the program.
+  for (const std::uint32_t modality : {box::kTaskModal}) {
+    SCOPED_TRACE("task-modal");
     bool enabled_while_open = true;
     recorder_.keys.clear();
     const int answer = Show(modality, "OK", [&](const BoxSeen&) {

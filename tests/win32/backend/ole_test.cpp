@@ -6,8 +6,8 @@
 
 #include <thread>
 
+#include "tests/conformance/driver.h"
 #include "tests/support/rows.h"
-#include "tests/win32/backend/backend_fixture.h"
 
 namespace platform::win32 {
 namespace {
@@ -28,7 +28,7 @@ Apartment ThisThreadsApartment() {
 }
 
 TEST(Ole, IsSetUpOnTheThreadOfTheBackend) {
-  Backend();
+  conformance::TheDriver().Backend();
   EXPECT_EQ(ThisThreadsApartment(), Apartment::kSingleThreaded);
 }
 

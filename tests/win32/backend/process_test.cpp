@@ -1,9 +1,14 @@
 // The process services: the program's file name with '/' between its parts, and the current
 // directory, also where a name has no GBK form (a folder named in Korean).
-#include "tests/win32/backend/backend_fixture.h"
+#include <gtest/gtest.h>
+
+#include "platform/win32/windows_api.h"
+#include "tests/conformance/driver.h"
 
 namespace platform::win32 {
 namespace {
+
+Platform& Backend() { return conformance::TheDriver().Backend(); }
 
 std::wstring CurrentDirectoryW() {
   wchar_t directory[MAX_PATH * 4] = {};
@@ -11,7 +16,7 @@ std::wstring CurrentDirectoryW() {
   return directory;
 }
 
-TEST(Process, TheProgramFileNameHasSlashesBetweenItsParts) {
+TEST(Paths, TheProgramFileNameHasSlashesBetweenItsParts) {
   const std::string name = Backend().ProgramFileName();
   EXPECT_EQ(name.find('\\'), std::string::npos) << name;
   ASSERT_GT(name.size(), 20u);
@@ -24,7 +29,7 @@ TEST(Process, TheProgramFileNameHasSlashesBetweenItsParts) {
   EXPECT_EQ(CurrentDirectoryW(), expected.substr(0, expected.rfind(L'\\')));
 }
 
-TEST(Process, ADirectoryWithoutAGbkFormIsFoundAgain) {
+TEST(Paths, ADirectoryWithoutAGbkFormIsFoundAgain) {
   wchar_t temp[MAX_PATH] = {};
   GetTempPathW(MAX_PATH, temp);
   const std::wstring korean = std::wstring(temp) + L"\xD55C\xAD6D\xC5B4";  // 한국어

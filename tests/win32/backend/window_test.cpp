@@ -1,59 +1,51 @@
-// Windows as the listener hears of them: the outer rectangle as asked, moves and size changes
-// once per change, activation and focus, the order of destruction, the window icons, and the
-// question at the session's end.
+// Windows on the window system: the outer rectangle and the title as asked, what showing and
+// destroying tell in the window system's order, the controls at another DPI, the window icons,
+// and the question at the session's end. What every backend does with windows is the suite's.
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/win32/control.h"  // RectInParent
+#include "platform/win32/control.h"   // RectInParent
+#include "platform/win32/edit_box.h"  // WindowText
+#include "platform/win32/native.h"
 #include "resources/default_icon.h"
-#include "tests/win32/backend/backend_fixture.h"
+#include "tests/conformance/fixture.h"
 
 namespace platform::win32 {
 namespace {
 
-using Window = BackendTest;
+using conformance::Gbk;
+using testing_support::Recorder;
 
-TEST_F(Window, HasTheOuterRectangleAskedForAndReportsEachChangeOnce) {
-  const Handle window = MakeWindow({100, 100, 338, 237}, Gbk(L"\x6807\x9898"));  // 标题
+class Window : public conformance::Fixture {
+ protected:
+  HWND Native(Handle handle) { return NativeWindow(platform_, handle); }
+};
+
+// The window system's own rectangle is the outer one asked for, and its title the UTF-16 of the
+// GBK title.
+TEST_F(Window, TheWindowSystemHasTheOuterRectangleAndTheTitleAskedFor) {
+  const Handle window = MakeWindow({100, 100, 338, 237}, Gbk("标题"));
   RECT outer{};
   GetWindowRect(Native(window), &outer);
   EXPECT_EQ(outer.left, 100);
+  EXPECT_EQ(outer.top, 100);
   EXPECT_EQ(outer.right - outer.left, 338);
   EXPECT_EQ(outer.bottom - outer.top, 237);
   EXPECT_EQ(WindowText(Native(window)), L"\x6807\x9898");
-  const Size client = platform_.ClientSize(window);
-  EXPECT_LT(client.height, 237);  // the title bar and the frame are outside it
-  EXPECT_GT(client.width, 300);
-  ShowAll(window);
-  std::erase_if(recorder_.notes,
-                [](const std::string& note) { return note.rfind("activated", 0) == 0; });
-  EXPECT_TRUE(recorder_.notes.empty()) << "showing changed nothing: " << recorder_.notes.front();
-
-  platform_.SetGeometry(window, {120, 100, 338, 237});
-  platform_.SetGeometry(window, {120, 100, 300, 237});
-  EXPECT_EQ(recorder_.notes, (std::vector<std::string>{Recorder::Note("moved", window),
-                                                       Recorder::Note("resized", window)}));
-  EXPECT_EQ(platform_.GetGeometry(window), (Rect{120, 100, 300, 237}));
 }
 
-TEST_F(Window, ShowsActivatedAndGoesInOrder) {
+// The first ShowWindow sends moves and size changes that change nothing: the listener hears only
+// the activation. Destroying, the window loses the activation, then its focused control the
+// focus, before it goes.
+TEST_F(Window, ShowingAndDestroyingAreHeardInTheWindowSystemsOrder) {
   const Handle window = MakeWindow();
-  const Handle edit = MakeEdit(window);
+  const Handle edit = MakeEdit(window, {88, 56, 72, 25});
   ShowAll(window, {edit});
   EXPECT_EQ(recorder_.notes, std::vector<std::string>{Recorder::Note("activated", window)});
-  EXPECT_TRUE(platform_.IsVisible(edit));
   platform_.SetFocus(edit);
-  EXPECT_EQ(platform_.GetFocus(), edit);
-  platform_.SetText(edit, "60");
-
-  std::string text_while_destroying;
-  recorder_.on_destroying = [&](Handle) { text_while_destroying = platform_.GetText(edit); };
   recorder_.notes.clear();
   platform_.Destroy(window);
-  EXPECT_FALSE(platform_.IsAlive(window));
-  EXPECT_FALSE(platform_.IsAlive(edit));
-  EXPECT_EQ(text_while_destroying, "60");  // the controls are still there
   const std::vector<std::string> expected = {
       Recorder::Note("deactivated", window), Recorder::Note("focus-out", edit),
       Recorder::Note("destroying", window), Recorder::Note("destroyed", window)};
@@ -65,7 +57,7 @@ TEST_F(Window, ShowsActivatedAndGoesInOrder) {
 // it gave. Back on a screen of 96 DPI everything is as it was.
 TEST_F(Window, OnAScreenOfAnotherDpiScalesItsControlsAndFontsAndReadsBackItsOwnPixels) {
   const Handle window = MakeWindow();
-  const Handle edit = MakeEdit(window);
+  const Handle edit = MakeEdit(window, {88, 56, 72, 25});
   ControlStyle button_style;
   button_style.kind = ControlKind::kButton;
   const Handle button = platform_.CreateControl(button_style, window, 110, {248, 16, 64, 33});
