@@ -7,31 +7,6 @@
 #include "window/fonts.h"
 
 namespace window {
-namespace {
-
-// platform::EditStyle{} (a backend's tests build their boxes from it) is the box that the table's
-// defaults give, field by field as EditBoxStyle maps them: a default changed on one side only
-// does not compile.
-constexpr bool PlainStyleIsTheDefaultBox() {
-  const platform::EditStyle plain;
-  const auto initial = [](std::string_view name) { return kEditBoxTable.Initial(name).number; };
-  const bool multi_line = initial("MultiLine") != 0;
-  const std::int64_t input_mode = initial("InputMode");
-  return plain.border == initial("Border") && plain.text_color == initial("TextColor") &&
-         plain.back_color == initial("BackColor") && plain.font == platform::Font{} &&
-         kEditBoxTable.Initial("Font").bytes.empty() &&
-         plain.hide_selection == (initial("HideSelection") != 0) &&
-         plain.multi_line == multi_line &&
-         plain.scroll_bars == (multi_line ? initial("ScrollBars") : 0) &&
-         static_cast<std::int64_t>(plain.alignment) == initial("Alignment") &&
-         plain.read_only == (input_mode == 1) && plain.password == (input_mode == 2) &&
-         plain.password_char == initial("PasswordChar") &&
-         plain.case_conversion == initial("CaseConversion") &&
-         plain.max_bytes == initial("MaxLength");
-}
-static_assert(PlainStyleIsTheDefaultBox(), "platform::EditStyle's defaults and the table's differ");
-
-}  // namespace
 
 platform::ControlStyle EditBoxStyle(const UnitRecord& record, const EditBoxProperties& p) {
   platform::ControlStyle style;

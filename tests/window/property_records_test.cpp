@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "window/button_properties.h"
+#include "window/edit_box.h"
 #include "window/edit_box_properties.h"
 #include "window/label_properties.h"
 #include "window/logical_font.h"
@@ -153,6 +154,13 @@ TEST(PropertyRecords, EmptyRecordsGiveTheDefaultsOfTheTables) {
             "Position=1 Movable=1 MusicPlayMode=0 EnterMovesFocus=0 EscCloses=1 F1OpensHelp=0 "
             "HelpContext=0 ShowInTaskbar=1 FreeMove=0 Shape=0 AlwaysOnTop=0 KeepTitleActive=0 "
             "ClassName='' BackPicture='' Icon='' BackMusic='' Caption='' HelpFile='' ");
+}
+
+// The backends' tests build their boxes from platform::EditStyle{}: it is the box that the table's
+// defaults give, so a default changed on one side only fails here.
+TEST(PropertyRecords, ThePlatformsPlainEditStyleIsTheBoxOfTheTablesDefaults) {
+  const UnitRecord record;
+  EXPECT_EQ(EditBoxStyle(record, EditBoxProperties{}).edit, platform::EditStyle{});
 }
 
 // A version-1 window record written out by hand: thirteen words after the version, then three
