@@ -4,16 +4,11 @@
 // returns.
 #include <gtest/gtest.h>
 
-#include "platform/win32/windows_api.h"
-// The input method's calls need the Windows types first.
-#include <imm.h>
-
 #include <atomic>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -22,139 +17,20 @@
 #include "platform/win32/native.h"
 #include "platform/win32/win32_platform.h"
 #include "tests/conformance/driver.h"
+#include "tests/win32/support/text.h"
+#include "tests/win32/support/user_input.h"
 
 namespace conformance {
 namespace {
 
-std::wstring Wide(const std::string& utf8) {
-  if (utf8.empty()) return {};
-  const int units =
-      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(units), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), units);
-  return wide;
-}
-
-std::string Utf8(const std::wstring& wide) {
-  if (wide.empty()) return {};
-  const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                        nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(bytes), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), bytes,
-                      nullptr, nullptr);
-  return utf8;
-}
-
-std::wstring TextOf(HWND hwnd) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
+using testing_support::win32::TextOf;
+using testing_support::win32::Utf8;
+using testing_support::win32::Wide;
 
 std::wstring ClassOf(HWND hwnd) {
   wchar_t name[64] = {};
   GetClassNameW(hwnd, name, 64);
   return name;
-}
-
-// A key of the driver's names with the modifiers held while it is pressed.
-struct Chord {
-  UINT key = 0;
-  bool shift = false;
-  bool ctrl = false;
-  bool alt = false;
-  bool extended = false;  // the keys beside the main block (arrows), bit 24 of lParam
-};
-
-Chord ChordOf(const std::string& keys) {
-  Chord chord;
-  std::string rest = keys;
-  for (;;) {
-    if (rest.rfind("Shift+", 0) == 0) {
-      chord.shift = true;
-      rest.erase(0, 6);
-    } else if (rest.rfind("Ctrl+", 0) == 0) {
-      chord.ctrl = true;
-      rest.erase(0, 5);
-    } else if (rest.rfind("Alt+", 0) == 0) {
-      chord.alt = true;
-      rest.erase(0, 4);
-    } else {
-      break;
-    }
-  }
-  if (rest == "Backtab") {  // Shift+Tab, as some toolkits name it
-    chord.shift = true;
-    rest = "Tab";
-  }
-  static const std::map<std::string, UINT> kNamed = {
-      {"Tab", VK_TAB},        {"Return", VK_RETURN},
-      {"Esc", VK_ESCAPE},     {"Space", VK_SPACE},
-      {"Backspace", VK_BACK}, {"Left", VK_LEFT},
-      {"Right", VK_RIGHT},    {"Up", VK_UP},
-      {"Down", VK_DOWN},      {"Delete", VK_DELETE},
-      {"Del", VK_DELETE},     {"Insert", VK_INSERT},
-      {"Ins", VK_INSERT},     {"Home", VK_HOME},
-      {"End", VK_END},        {"-", VK_OEM_MINUS},
-      {".", VK_OEM_PERIOD},   {"/", VK_OEM_2},
-      {"Num+-", VK_SUBTRACT}, {"Num+.", VK_DECIMAL},
-      {"Num+/", VK_DIVIDE},   {"Num+*", VK_MULTIPLY},
-      {"Num++", VK_ADD},      {"Enter", VK_RETURN},  // the keypad's, an extended key
-  };
-  if (const auto found = kNamed.find(rest); found != kNamed.end()) {
-    chord.key = found->second;
-  } else if (rest.size() == 1 &&
-             ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= '0' && rest[0] <= '9'))) {
-    chord.key = static_cast<UINT>(rest[0]);
-  } else if (rest.size() == 5 && rest.rfind("Num+", 0) == 0 && rest[4] >= '0' && rest[4] <= '9') {
-    chord.key = static_cast<UINT>(VK_NUMPAD0 + (rest[4] - '0'));
-  } else if (rest.size() >= 2 && rest[0] == 'F' && std::stoi(rest.substr(1)) >= 1 &&
-             std::stoi(rest.substr(1)) <= 12) {
-    chord.key = static_cast<UINT>(VK_F1 + std::stoi(rest.substr(1)) - 1);
-  } else {
-    throw std::invalid_argument("no such key on the Win32 driver: " + keys);
-  }
-  chord.extended = chord.key == VK_LEFT || chord.key == VK_RIGHT || chord.key == VK_UP ||
-                   chord.key == VK_DOWN || chord.key == VK_DELETE || chord.key == VK_INSERT ||
-                   chord.key == VK_HOME || chord.key == VK_END || chord.key == VK_DIVIDE ||
-                   rest == "Enter";
-  return chord;
-}
-
-// The modifiers as GetKeyState reports them while a key is pressed, and back afterwards.
-class HeldModifiers {
- public:
-  HeldModifiers(bool shift, bool ctrl, bool alt) {
-    GetKeyboardState(before_);
-    BYTE state[256];
-    GetKeyboardState(state);
-    auto hold = [&](int key, int left, bool down) {
-      const BYTE bit = down ? 0x80 : 0x00;
-      state[key] = static_cast<BYTE>((state[key] & 0x01) | bit);
-      state[left] = static_cast<BYTE>((state[left] & 0x01) | bit);
-    };
-    hold(VK_SHIFT, VK_LSHIFT, shift);
-    hold(VK_CONTROL, VK_LCONTROL, ctrl);
-    hold(VK_MENU, VK_LMENU, alt);
-    state[VK_NUMLOCK] |= 0x01;  // the keypad's digits are digits
-    SetKeyboardState(state);
-  }
-  ~HeldModifiers() { SetKeyboardState(before_); }
-  HeldModifiers(const HeldModifiers&) = delete;
-  HeldModifiers& operator=(const HeldModifiers&) = delete;
-
- private:
-  BYTE before_[256] = {};
-};
-
-// lParam of a key message: one press, the key's scan code, and the flags.
-LPARAM KeyParameter(UINT key, bool extended, bool alt, bool release) {
-  LPARAM lparam = 1 | (static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC) & 0xFF) << 16);
-  if (extended) lparam |= LPARAM{1} << 24;
-  if (alt) lparam |= LPARAM{1} << 29;
-  if (release) lparam |= (LPARAM{1} << 30) | (LPARAM{1} << 31);
-  return lparam;
 }
 
 // What a message box of this thread shows, read off its controls.
@@ -216,39 +92,12 @@ class Win32Driver : public Driver {
 
   void Settle() override { platform::win32::DispatchWaiting(Backend()); }
 
-  // Each character as the keyboard brings it: its key where the keyboard has one (the listener
-  // hears the key, TranslateMessage gives the character), else a VK_PACKET press with its
-  // characters, one WM_CHAR per UTF-16 unit, as the window system gives what it types for an
-  // input method or a tool that sends characters.
-  void Type(Handle edit, const std::string& utf8) override {
-    HWND target = FocusIn(edit);
-    if (target == nullptr) return;
-    const std::wstring units = Wide(utf8);
-    for (std::size_t i = 0; i < units.size(); ++i) {
-      const wchar_t unit = units[i];
-      const bool pair = unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size();
-      const SHORT keyed = pair ? SHORT{-1} : VkKeyScanW(unit);
-      const UINT key = LOBYTE(keyed);
-      const bool on_keyboard = keyed != -1 && key != 0xFF && (HIBYTE(keyed) & ~1) == 0 &&
-                               (key == VK_SPACE || (key >= '0' && key <= 'Z') || key >= VK_OEM_1);
-      if (on_keyboard) {
-        HeldModifiers held((HIBYTE(keyed) & 1) != 0, false, false);
-        PostMessageW(target, WM_KEYDOWN, key, KeyParameter(key, false, false, false));
-        Settle();
-        PostMessageW(target, WM_KEYUP, key, KeyParameter(key, false, false, true));
-        Settle();
-        continue;
-      }
-      PostMessageW(target, WM_KEYDOWN, VK_PACKET, 1);
-      PostMessageW(target, WM_CHAR, unit, 1);
-      if (pair) PostMessageW(target, WM_CHAR, units[++i], 1);
-      PostMessageW(target, WM_KEYUP, VK_PACKET, 1 | (LPARAM{3} << 30));
-      Settle();
-    }
-    Settle();
+  void Type(Handle, const std::string& utf8) override {
+    testing_support::win32::Type(Backend(), Wide(utf8));
   }
 
-  void Paste(Handle edit, const std::string& utf8) override {
+  // The clipboard holds the text and the user presses Ctrl+V where the focus is.
+  void Paste(Handle, const std::string& utf8) override {
     const std::wstring text = Wide(utf8);
     if (OpenClipboard(nullptr)) {
       EmptyClipboard();
@@ -260,23 +109,13 @@ class Win32Driver : public Driver {
       }
       CloseClipboard();
     }
-    Press(FocusIn(edit), ChordOf("Ctrl+V"));
+    testing_support::win32::Press(Backend(), testing_support::win32::ChordOf("Ctrl+V"));
   }
 
-  // The input method's result as the window system hands it over: the result string set in the
-  // input context of the focus and the composition completed, so that the box hears
-  // WM_IME_COMPOSITION with GCS_RESULTSTR and reads the string with ImmGetCompositionStringW.
-  void Compose(Handle edit, const std::string& utf8) override {
-    HWND hwnd = FocusIn(edit);
-    const std::wstring text = Wide(utf8);
-    HIMC context = hwnd != nullptr ? ImmGetContext(hwnd) : nullptr;
-    if (context == nullptr) return;  // nothing here takes the input method's text
-    ImmSetOpenStatus(context, TRUE);
-    ImmSetCompositionStringW(context, SCS_SETSTR, const_cast<wchar_t*>(text.c_str()),
-                             static_cast<DWORD>(text.size() * sizeof(wchar_t)), nullptr, 0);
-    ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
-    ImmReleaseContext(hwnd, context);
-    Settle();
+  // The input method's result as the window system hands it over; a window without an input
+  // method context takes none.
+  void Compose(Handle, const std::string& utf8) override {
+    testing_support::win32::Compose(Backend(), Wide(utf8));
   }
 
   bool Drop(Handle, const std::string&) override { return false; }  // an EDIT takes no drops
@@ -300,44 +139,14 @@ class Win32Driver : public Driver {
     Settle();
   }
 
-  void PressKey(Handle target, const std::string& keys) override {
-    Press(Native(target), ChordOf(keys));
+  void PressKey(Handle, const std::string& keys) override {
+    testing_support::win32::Press(Backend(), testing_support::win32::ChordOf(keys));
   }
 
-  // The button down and up at the control's centre, where the window system would send them:
-  // to the control, or to what lies under it where it is hidden or disabled (its parent); a
-  // disabled window hears only that it was clicked on, through its cursor.
-  void Click(Handle control) override {
-    HWND hwnd = Native(control);
-    HWND root = GetAncestor(hwnd, GA_ROOT);
-    if (hwnd == nullptr || !IsWindowVisible(root)) return;
-    if (!IsWindowEnabled(root)) {
-      SendMessageW(root, WM_SETCURSOR, reinterpret_cast<WPARAM>(root),
-                   MAKELPARAM(HTERROR, WM_LBUTTONDOWN));
-      Settle();
-      return;
-    }
-    RECT rect{};
-    GetWindowRect(hwnd, &rect);
-    const POINT at{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    HWND parent = GetAncestor(hwnd, GA_PARENT);
-    POINT in_parent = at;
-    ScreenToClient(parent, &in_parent);
-    HWND receiver = ChildWindowFromPointEx(parent, in_parent, CWP_SKIPDISABLED | CWP_SKIPINVISIBLE);
-    if (receiver == nullptr) receiver = parent;
-    POINT client = at;
-    ScreenToClient(receiver, &client);
-    const LPARAM point = MAKELPARAM(client.x, client.y);
-    SendMessageW(receiver, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(root),
-                 MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
-    PostMessageW(receiver, WM_LBUTTONDOWN, MK_LBUTTON, point);
-    PostMessageW(receiver, WM_LBUTTONUP, 0, point);
-    Settle();
-  }
+  void Click(Handle control) override { testing_support::win32::Click(Backend(), Native(control)); }
 
   void CloseBox(Handle window) override {
-    PostMessageW(Native(window), WM_SYSCOMMAND, SC_CLOSE, 0);
-    Settle();
+    testing_support::win32::CloseBox(Backend(), Native(window));
   }
 
   void Post(std::function<void()> action) override {
@@ -368,40 +177,6 @@ class Win32Driver : public Driver {
   };
 
   HWND Native(Handle handle) { return platform::win32::NativeWindow(Backend(), handle); }
-
-  // Where the keyboard's characters for `control` go: the focus, when it is in the window of
-  // `control`, else that window itself, as far as the keyboard reaches it.
-  HWND FocusIn(Handle control) {
-    HWND root = GetAncestor(Native(control), GA_ROOT);
-    HWND focus = GetFocus();
-    if (focus != nullptr && root != nullptr && GetAncestor(focus, GA_ROOT) == root) return focus;
-    return Reachable(root);
-  }
-
-  // A disabled window, or one in a disabled window, never has the keyboard: its presses go to the
-  // focus wherever it is (an open message box), or to the active window.
-  static HWND Reachable(HWND hwnd) {
-    if (hwnd == nullptr) return nullptr;
-    if (IsWindowEnabled(hwnd) && IsWindowEnabled(GetAncestor(hwnd, GA_ROOT))) return hwnd;
-    if (HWND focus = GetFocus()) return focus;
-    return GetActiveWindow();
-  }
-
-  void Press(HWND to, const Chord& chord) {
-    HWND target = Reachable(to);
-    if (target == nullptr) return;
-    HeldModifiers held(chord.shift, chord.ctrl, chord.alt);
-    // With Alt (and without Ctrl) a key is a system key, for the window's menu and Alt+F4.
-    const bool system = chord.alt && !chord.ctrl;
-    PostMessageW(target, system ? WM_SYSKEYDOWN : WM_KEYDOWN, chord.key,
-                 KeyParameter(chord.key, chord.extended, chord.alt, false));
-    Settle();
-    if (IsWindow(target)) {
-      PostMessageW(target, system ? WM_SYSKEYUP : WM_KEYUP, chord.key,
-                   KeyParameter(chord.key, chord.extended, chord.alt, true));
-    }
-    Settle();
-  }
 
   HWND Mailbox() {
     if (mailbox_ != nullptr) return mailbox_;

@@ -11,6 +11,7 @@
 #include "platform/win32/native.h"
 #include "platform/win32/win32_platform.h"
 #include "program/identifiers.h"
+#include "tests/win32/support/text.h"
 #include "window/control.h"
 
 namespace testing_support::win32 {
@@ -39,22 +40,6 @@ class ToolkitEnvironment : public ::testing::Environment {
   }
 };
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new ToolkitEnvironment);
-
-std::string Utf8(const std::wstring& wide) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size,
-                      nullptr, nullptr);
-  return utf8;
-}
-
-std::wstring TextOf(HWND hwnd) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
 
 // The message boxes of this thread on screen, the topmost first.
 std::vector<HWND> OpenBoxes() {

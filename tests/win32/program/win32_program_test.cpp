@@ -8,22 +8,11 @@
 
 #include "program/identifiers.h"
 #include "tests/support/rows.h"
-#include "tests/win32/program/user_input.h"
+#include "tests/win32/support/text.h"
+#include "tests/win32/support/user_input.h"
 
 namespace testing_support::win32 {
 namespace {
-
-std::wstring Wide(const char* utf8) {
-  wchar_t wide[64] = {};
-  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide, 64);
-  return wide;
-}
-
-std::wstring WindowTextOf(HWND hwnd) {
-  wchar_t text[64] = {};
-  GetWindowTextW(hwnd, text, 64);
-  return text;
-}
 
 // What a run saw: the entry's result and the answer of the box the click opened.
 struct Outcome {
@@ -62,8 +51,8 @@ TEST_P(Composing, CommitsTheInputMethodsResultToTheHeightBoxAsFarAsItFits) {
   const int result = program.Run([&] {
     HWND height = GetFocus();
     Type(program.platform(), Wide(GetParam().typed));
-    Compose(program.platform(), Wide(GetParam().composed));
-    shown = WindowTextOf(height);
+    EXPECT_TRUE(Compose(program.platform(), Wide(GetParam().composed)));
+    shown = TextOf(height);
     Press(program.platform(), Chord{VK_ESCAPE});
   });
   EXPECT_EQ(result, 0);
