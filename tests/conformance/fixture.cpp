@@ -49,6 +49,16 @@ void Fixture::ShowAll(Handle window, const std::vector<Handle>& controls) {
   driver_.Settle();
 }
 
+Fixture::EditAndButton Fixture::MakeEditAndButton() {
+  EditAndButton made;
+  made.window = MakeWindow();
+  made.edit = MakeEdit(made.window, {88, 56, 72, 25});
+  made.button = MakeControl(ControlKind::kButton, made.window, {248, 16, 64, 32});
+  ShowAll(made.window, {made.edit, made.button});
+  platform_.SetFocus(made.edit);
+  return made;
+}
+
 std::string Gbk(const std::string& utf8) {
   const std::optional<std::string> gbk = platform::Utf8ToGbk(utf8);
   if (!gbk) throw std::invalid_argument("no GBK form: " + utf8);

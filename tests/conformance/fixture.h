@@ -30,6 +30,11 @@ class Fixture : public ::testing::Test {
   Handle MakeEdit(Handle parent, const platform::Rect& rect, int max_bytes = 0);
   // Shows the controls without activation, then the window (which activates it), and settles.
   void ShowAll(Handle window, const std::vector<Handle>& controls = {});
+  // A window with an edit box and a button, all shown, the focus in the box.
+  struct EditAndButton {
+    Handle window = 0, edit = 0, button = 0;
+  };
+  EditAndButton MakeEditAndButton();
   std::string Note(const char* what, Handle handle) const { return Recorder::Note(what, handle); }
 
   platform::Platform& platform_;

@@ -6,7 +6,6 @@ namespace conformance {
 namespace {
 
 namespace key = platform::key;
-using platform::ControlKind;
 using platform::KeyPress;
 using platform::ShowCommand;
 
@@ -14,13 +13,9 @@ class Keyboard : public Fixture {
  protected:
   void SetUp() override {
     Fixture::SetUp();
-    window_ = MakeWindow();
-    edit_ = MakeEdit(window_, {88, 56, 72, 25});
-    button_ = MakeControl(ControlKind::kButton, window_, {248, 16, 64, 32});
-    ShowAll(window_, {edit_, button_});
-    platform_.SetFocus(edit_);
+    form_ = MakeEditAndButton();
   }
-  Handle window_ = 0, edit_ = 0, button_ = 0;
+  EditAndButton form_;
 };
 
 struct KeyRow {
@@ -59,80 +54,80 @@ TEST_F(Keyboard, PressesAreTranslatedWithTheirModifiers) {
   for (const KeyRow& row : rows) {
     SCOPED_TRACE(row.keys);
     recorder_.keys.clear();
-    driver_.PressKey(edit_, row.keys);
+    driver_.PressKey(form_.edit, row.keys);
     ASSERT_EQ(recorder_.keys.size(), 1u);
     const KeyPress& press = recorder_.keys[0];
-    EXPECT_EQ(press.target, edit_);
+    EXPECT_EQ(press.target, form_.edit);
     EXPECT_EQ(press.key, row.key);
     EXPECT_EQ(press.shift, row.shift);
     EXPECT_EQ(press.ctrl, row.ctrl);
     EXPECT_EQ(press.alt, row.alt);
   }
   // Consumed, none of them did anything.
-  EXPECT_EQ(platform_.GetText(edit_), "");
-  EXPECT_EQ(recorder_.Count(Note("close", window_)), 0);
-  EXPECT_EQ(platform_.GetFocus(), edit_);
+  EXPECT_EQ(platform_.GetText(form_.edit), "");
+  EXPECT_EQ(recorder_.Count(Note("close", form_.window)), 0);
+  EXPECT_EQ(platform_.GetFocus(), form_.edit);
 }
 
 TEST_F(Keyboard, ConsumedPressesNeverReachTheBox) {
   recorder_.consume_keys = true;
-  driver_.Type(edit_, "ab");
-  EXPECT_EQ(platform_.GetText(edit_), "");
+  driver_.Type(form_.edit, "ab");
+  EXPECT_EQ(platform_.GetText(form_.edit), "");
   ASSERT_EQ(recorder_.keys.size(), 2u);
   EXPECT_EQ(recorder_.keys[0].key, 'A');
   EXPECT_EQ(recorder_.keys[1].key, 'B');
 
   recorder_.consume_keys = false;
-  driver_.Type(edit_, "ab");
-  EXPECT_EQ(platform_.GetText(edit_), "ab");
+  driver_.Type(form_.edit, "ab");
+  EXPECT_EQ(platform_.GetText(form_.edit), "ab");
   EXPECT_EQ(recorder_.keys.size(), 4u);
-  EXPECT_EQ(recorder_.Count(Note("edited", edit_)), 2);
+  EXPECT_EQ(recorder_.Count(Note("edited", form_.edit)), 2);
 }
 
 TEST_F(Keyboard, TheWindowIsTheTargetWhenNoControlHasTheFocus) {
-  platform_.Show(edit_, ShowCommand::kHide);
-  platform_.Show(button_, ShowCommand::kHide);
+  platform_.Show(form_.edit, ShowCommand::kHide);
+  platform_.Show(form_.button, ShowCommand::kHide);
   platform_.SetFocus(0);
   recorder_.keys.clear();
   recorder_.consume_keys = true;
-  driver_.PressKey(window_, "Esc");
+  driver_.PressKey(form_.window, "Esc");
   ASSERT_EQ(recorder_.keys.size(), 1u);
-  EXPECT_EQ(recorder_.keys[0].target, window_);
+  EXPECT_EQ(recorder_.keys[0].target, form_.window);
 }
 
 TEST_F(Keyboard, AltF4AsksToCloseWhenTheListenerLetsItPass) {
   recorder_.consume_keys = true;
-  driver_.PressKey(edit_, "Alt+F4");
-  EXPECT_EQ(recorder_.Count(Note("close", window_)), 0);
+  driver_.PressKey(form_.edit, "Alt+F4");
+  EXPECT_EQ(recorder_.Count(Note("close", form_.window)), 0);
   recorder_.consume_keys = false;
-  driver_.PressKey(edit_, "Alt+F4");
-  EXPECT_EQ(recorder_.Count(Note("close", window_)), 1);
-  EXPECT_TRUE(platform_.IsAlive(window_));
+  driver_.PressKey(form_.edit, "Alt+F4");
+  EXPECT_EQ(recorder_.Count(Note("close", form_.window)), 1);
+  EXPECT_TRUE(platform_.IsAlive(form_.window));
 }
 
 TEST_F(Keyboard, SpaceClicksAButtonAndReturnDoesNot) {
-  const auto clicks = [&] { return recorder_.Count(Note("clicked", button_)); };
-  platform_.SetFocus(button_);
-  driver_.PressKey(button_, "Space");
+  const auto clicks = [&] { return recorder_.Count(Note("clicked", form_.button)); };
+  platform_.SetFocus(form_.button);
+  driver_.PressKey(form_.button, "Space");
   EXPECT_EQ(clicks(), 1);
-  driver_.PressKey(button_, "Return");
-  driver_.PressKey(button_, "Enter");
+  driver_.PressKey(form_.button, "Return");
+  driver_.PressKey(form_.button, "Enter");
   EXPECT_EQ(clicks(), 1);
   // The hook saw every key first, and a consumed Space clicks nothing.
   ASSERT_EQ(recorder_.keys.size(), 3u);
   EXPECT_EQ(recorder_.keys[0].key, key::kSpace);
   recorder_.consume_keys = true;
-  driver_.PressKey(button_, "Space");
+  driver_.PressKey(form_.button, "Space");
   EXPECT_EQ(clicks(), 1);
 }
 
 TEST_F(Keyboard, ADisabledButtonIgnoresClicks) {
-  platform_.SetEnabled(button_, false);
-  driver_.Click(button_);
-  EXPECT_EQ(recorder_.Count(Note("clicked", button_)), 0);
-  platform_.SetEnabled(button_, true);
-  driver_.Click(button_);
-  EXPECT_EQ(recorder_.Count(Note("clicked", button_)), 1);
+  platform_.SetEnabled(form_.button, false);
+  driver_.Click(form_.button);
+  EXPECT_EQ(recorder_.Count(Note("clicked", form_.button)), 0);
+  platform_.SetEnabled(form_.button, true);
+  driver_.Click(form_.button);
+  EXPECT_EQ(recorder_.Count(Note("clicked", form_.button)), 1);
 }
 
 }  // namespace

@@ -1,50 +1,15 @@
 // The run loop: a quit before the loop, idle work while it is armed and nothing waits, posted
 // events dispatched and re-arming idle work, and exit requests from another thread.
-#include <algorithm>
 #include <atomic>
-#include <functional>
 #include <thread>
 
+#include "tests/conformance/counting_client.h"
 #include "tests/conformance/fixture.h"
 
 namespace conformance {
 namespace {
 
 using platform::EventKind;
-
-// Idle work that disarms itself after `passes` passes and, as the frame does, re-arms on every
-// event of the kind that counts; `on_disarm` runs as it disarms.
-class CountingClient : public platform::LoopClient {
- public:
-  explicit CountingClient(int passes) : passes_(passes) {}
-  bool IdleArmed() override { return armed_; }
-  void RunIdle() override {
-    ++idle_runs;
-    if (++done_ >= passes_) {
-      armed_ = false;
-      if (on_disarm) on_disarm();
-    }
-  }
-  void Dispatched(EventKind kind) override {
-    kinds.push_back(kind);
-    if (kind == EventKind::kOther) {
-      armed_ = true;
-      done_ = 0;
-    }
-  }
-  int Count(EventKind kind) const {
-    return static_cast<int>(std::count(kinds.begin(), kinds.end(), kind));
-  }
-
-  int idle_runs = 0;
-  std::vector<EventKind> kinds;
-  std::function<void()> on_disarm;
-
- private:
-  int passes_;
-  bool armed_ = true;
-  int done_ = 0;
-};
 
 using RunLoop = Fixture;
 

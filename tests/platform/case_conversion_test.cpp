@@ -8,25 +8,17 @@
 // box takes none of them.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "platform/common/gbk.h"
 #include "platform/common/input_policy.h"
 #include "platform/qt/test_driver.h"
+#include "tests/support/units.h"
 
 namespace platform::qt {
 namespace {
 
-std::string Units(std::u16string_view text) {
-  std::string out;
-  char buffer[8];
-  for (char16_t unit : text) {
-    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(unit));
-    out += (out.empty() ? "" : " ") + std::string(buffer);
-  }
-  return out;
-}
+using testing_support::Units;
 
 bool HasGbkForm(std::u16string_view text) {
   for (char16_t unit : text)

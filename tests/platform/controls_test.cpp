@@ -9,43 +9,39 @@ class ControlsTest : public QtFixture {
  protected:
   void SetUp() override {
     QtFixture::SetUp();
-    window_ = MakeWindow();
-    edit_ = MakeEdit(window_, {88, 56, 72, 25});
-    button_ = MakeControl(ControlKind::kButton, window_, {248, 16, 64, 32});
-    ShowAll(window_, {edit_, button_});
-    platform_.SetFocus(edit_);
+    form_ = MakeEditAndButton();
   }
-  Handle window_ = 0, edit_ = 0, button_ = 0;
+  EditAndButton form_;
 };
 
 TEST_F(ControlsTest, NoneIsInTheToolkitsTabChain) {
-  EXPECT_FALSE(qt_.Facts(edit_).takes_tab_focus);
-  EXPECT_FALSE(qt_.Facts(button_).takes_tab_focus);
+  EXPECT_FALSE(qt_.Facts(form_.edit).takes_tab_focus);
+  EXPECT_FALSE(qt_.Facts(form_.button).takes_tab_focus);
 }
 
 TEST_F(ControlsTest, BacktabIsShiftTab) {
   recorder_.consume_keys = true;
-  qt_.PressKey(edit_, "Backtab");
+  qt_.PressKey(form_.edit, "Backtab");
   ASSERT_EQ(recorder_.keys.size(), 1u);
   EXPECT_EQ(recorder_.keys[0].key, key::kTab);
   EXPECT_TRUE(recorder_.keys[0].shift);
 }
 
 TEST_F(ControlsTest, AButtonIsNeverADefaultButton) {
-  platform_.SetText(button_, "\xBC\xC6\xCB\xE3");  // 计算
+  platform_.SetText(form_.button, "\xBC\xC6\xCB\xE3");  // 计算
   ControlStyle style;
   style.kind = ControlKind::kButton;
   style.button.default_button = true;
-  platform_.SetControlStyle(button_, style);
-  platform_.SetFocus(button_);
-  const WidgetFacts facts = qt_.Facts(button_);
+  platform_.SetControlStyle(form_.button, style);
+  platform_.SetFocus(form_.button);
+  const WidgetFacts facts = qt_.Facts(form_.button);
   EXPECT_EQ(facts.class_name, "QPushButton");
   EXPECT_FALSE(facts.auto_default);
   EXPECT_FALSE(facts.is_default);
   EXPECT_EQ(facts.font_pixel_size, 12);
   EXPECT_EQ(facts.shown_text, "\xE8\xAE\xA1\xE7\xAE\x97");
-  qt_.PressKey(button_, "Return");
-  EXPECT_EQ(recorder_.Count(Recorder::Note("clicked", button_)), 0);
+  qt_.PressKey(form_.button, "Return");
+  EXPECT_EQ(recorder_.Count(Recorder::Note("clicked", form_.button)), 0);
 }
 
 }  // namespace

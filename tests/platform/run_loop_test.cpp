@@ -1,45 +1,12 @@
 // The Qt run loop beyond the conformance suite: the idle machinery's own timers, events the
 // window system queues for our windows, and the kinds of what was dispatched.
-#include <algorithm>
-
+#include "tests/conformance/counting_client.h"
 #include "tests/platform/qt_facts.h"
 
 namespace platform::qt {
 namespace {
 
-// Idle work that disarms itself after `passes` passes and, as the frame does, re-arms on every
-// event of the kind that counts.
-class CountingClient : public LoopClient {
- public:
-  explicit CountingClient(int passes) : passes_(passes) {}
-  bool IdleArmed() override { return armed_; }
-  void RunIdle() override {
-    ++idle_runs;
-    if (++done_ >= passes_) armed_ = false;
-  }
-  void Dispatched(EventKind kind) override {
-    kinds.push_back(kind);
-    if (kind == EventKind::kOther) {
-      armed_ = true;
-      done_ = 0;
-    }
-  }
-  int Count(EventKind kind) const {
-    return static_cast<int>(std::count(kinds.begin(), kinds.end(), kind));
-  }
-  void Rearm() {
-    armed_ = true;
-    done_ = 0;
-  }
-
-  int idle_runs = 0;
-  std::vector<EventKind> kinds;
-
- private:
-  int passes_;
-  bool armed_ = true;
-  int done_ = 0;
-};
+using conformance::CountingClient;
 
 using RunLoopTest = QtFixture;
 

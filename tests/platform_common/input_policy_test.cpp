@@ -4,29 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <iterator>
 #include <optional>
 #include <string>
 
 #include "platform/common/gbk.h"
 #include "tests/support/rows.h"
+#include "tests/support/units.h"
 
 namespace platform {
 namespace {
 
 using testing_support::RowName;
-
-// A readable form of UTF-16 for failure messages: "U+0031 U+200B".
-std::string Units(std::u16string_view text) {
-  std::string out;
-  char buffer[8];
-  for (char16_t unit : text) {
-    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(unit));
-    out += (out.empty() ? "" : " ") + std::string(buffer);
-  }
-  return out.empty() ? "(empty)" : out;
-}
+using testing_support::Units;
 
 EditStyle Style(int max_bytes, bool multi_line = false, int case_conversion = 0) {
   EditStyle style;
