@@ -4,20 +4,18 @@
 // box could hold one of them.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "platform/common/gbk.h"
 #include "platform/common/input_policy.h"
 #include "platform/win32/windows_api.h"
+#include "tests/support/units.h"
 
 namespace platform::win32 {
 namespace {
 
 std::string Unit(wchar_t unit) {
-  char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(unit));
-  return buffer;
+  return testing_support::Units(std::u16string(1, static_cast<char16_t>(unit)));
 }
 
 bool HasGbkForm(wchar_t unit) { return GbkBytesOf(static_cast<char32_t>(unit)) > 0; }
