@@ -78,6 +78,18 @@ CharacterWidth WidthAt(std::u16string_view text, std::size_t index) {
   return width;
 }
 
+std::string GbkWithMarks(std::u16string_view text) {
+  if (std::optional<std::string> gbk = Utf16ToGbk(text)) return *gbk;
+  // Some character has no GBK form: convert one character at a time.
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const CharacterWidth width = WidthAt(text, i);
+    out += width.has_gbk_form ? Utf16ToGbk(text.substr(i, width.units)).value_or("?") : "?";
+    i += width.units;
+  }
+  return out;
+}
+
 int GbkBytes(std::u16string_view text) { return GbkOffsetOf(text, text.size()); }
 
 int GbkOffsetOf(std::u16string_view text, std::size_t index) {

@@ -28,6 +28,9 @@ struct CharacterWidth {
 };
 CharacterWidth WidthAt(std::u16string_view text, std::size_t index);
 
+// The text as GBK, each character without a GBK form as "?" (what a box's text reads back as).
+std::string GbkWithMarks(std::u16string_view text);
+
 // The length of the text's GBK form, each character counted as WidthAt counts it.
 int GbkBytes(std::u16string_view text);
 

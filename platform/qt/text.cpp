@@ -7,18 +7,7 @@ namespace platform::qt {
 
 QString FromGbk(std::string_view gbk) { return FromUtf16(GbkToUtf16(gbk)); }
 
-std::string ToGbk(const QString& text) {
-  const std::u16string_view units = Utf16Of(text);
-  if (std::optional<std::string> gbk = Utf16ToGbk(units)) return *gbk;
-  // Some character has no GBK form: convert one character at a time.
-  std::string out;
-  for (std::size_t i = 0; i < units.size();) {
-    const CharacterWidth width = WidthAt(units, i);
-    out += width.has_gbk_form ? Utf16ToGbk(units.substr(i, width.units)).value_or("?") : "?";
-    i += width.units;
-  }
-  return out;
-}
+std::string ToGbk(const QString& text) { return GbkWithMarks(Utf16Of(text)); }
 
 int GbkLength(const QString& text, qsizetype from, qsizetype to) {
   if (to < 0 || to > text.size()) to = text.size();

@@ -46,17 +46,6 @@ std::string Utf8Of(std::u16string_view text) {
   return GbkToUtf8(GbkOf(text));  // for the trace only
 }
 
-// The bytes of the GBK character that ends at `end` (a lead byte and its trail, or one byte).
-std::size_t CharacterBefore(std::string_view gbk, std::size_t end) {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < end;) {
-    start = i;
-    const auto byte = static_cast<unsigned char>(gbk[i]);
-    i += byte >= 0x81 && byte <= 0xFE && i + 1 < gbk.size() ? std::size_t{2} : std::size_t{1};
-  }
-  return end - start;
-}
-
 }  // namespace
 
 Input Input::Type(Handle edit, std::string gbk) {
@@ -175,9 +164,8 @@ void SimPlatform::Backspace(Widget& edit) {
   if (edit.style.edit.read_only) return;
   Selection gone = edit.selection;
   if (gone.length == 0) {
-    const auto caret = static_cast<std::size_t>(gone.start);
-    const auto size = static_cast<int>(CharacterBefore(edit.text, caret));
-    gone = {gone.start - size, size};
+    const int start = gone.start > 0 ? CharacterStart(edit.text, gone.start - 1) : 0;
+    gone = {start, gone.start - start};
   }
   if (gone.length == 0) return;
   edit.text.erase(static_cast<std::size_t>(gone.start), static_cast<std::size_t>(gone.length));
@@ -200,11 +188,7 @@ void SimPlatform::PlayEnter(Handle target, Input::Way way, std::u16string_view e
       if (focus_ != target) SetFocus(target);
       for (std::size_t i = 0; i < entered.size();) {
         // A surrogate pair is one character, typed with one key press.
-        const std::size_t n = entered[i] >= 0xD800 && entered[i] <= 0xDBFF &&
-                                      i + 1 < entered.size() && entered[i + 1] >= 0xDC00 &&
-                                      entered[i + 1] <= 0xDFFF
-                                  ? 2
-                                  : 1;
+        const std::size_t n = WidthAt(entered, i).units;
         const std::u16string_view character = entered.substr(i, n);
         i += n;
         KeyPress press{focus_, n == 1 && character[0] < 0x80 ? KeyOf(character[0]) : key::kOther};

@@ -7,7 +7,8 @@ namespace {
 
 // How many bytes the GBK character at `at` takes.
 std::size_t CharacterSize(std::string_view text, std::size_t at) {
-  return static_cast<unsigned char>(text[at]) >= 0x81 && at + 1 < text.size() ? 2 : 1;
+  const auto lead = static_cast<unsigned char>(text[at]);
+  return lead >= 0x81 && lead <= 0xFE && at + 1 < text.size() ? 2 : 1;
 }
 
 bool IsTrail(unsigned char byte) { return (byte >= 0x40 && byte <= 0x7E) || byte >= 0x80; }

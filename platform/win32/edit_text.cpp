@@ -16,18 +16,6 @@ std::size_t IndexOfByteOffset(std::wstring_view text, int offset) {
   return IndexOfGbkOffset(Utf16Of(text), offset);
 }
 
-std::string ToGbk(std::wstring_view text) {
-  if (std::optional<std::string> gbk = WideToGbk(text)) return *gbk;
-  const std::u16string units = Utf16Of(text);
-  std::string out;
-  for (std::size_t i = 0; i < units.size();) {
-    const CharacterWidth width = WidthAt(units, i);
-    out += width.has_gbk_form
-               ? Utf16ToGbk(std::u16string_view(units).substr(i, width.units)).value_or("?")
-               : "?";
-    i += width.units;
-  }
-  return out;
-}
+std::string ToGbk(std::wstring_view text) { return GbkWithMarks(Utf16Of(text)); }
 
 }  // namespace platform::win32
