@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "tests/support/death_test.h"
 #include "tests/support/rows.h"
 
 #if !defined(_WIN32)
@@ -63,7 +64,7 @@ TEST_P(ForeignAddress, EndsTheProcessWithTheHeapsMessage) {
   Heap heap;
   void* address = GetParam().make(heap);
   if (address == nullptr) GTEST_SKIP() << "no such memory to be had on this system";
-  EXPECT_DEATH(heap.Free(address), kNotGiven);
+  BMI_EXPECT_DEATH(heap.Free(address), kNotGiven);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,7 +120,7 @@ TEST(Heap, ManyBlocksOfEverySizeComeAndGoInAnyOrder) {
 
   // Each large block is known by its address alone, so a second release is still caught.
   unsigned char* last = blocks.back();
-  EXPECT_DEATH(heap.Free(last), kNotGiven);
+  BMI_EXPECT_DEATH(heap.Free(last), kNotGiven);
 }
 
 }  // namespace
