@@ -33,6 +33,7 @@ ALLOWED = {
                       "platform/types.h"),
     "platform/win32/": ("platform/win32/", "platform/common/", "platform/platform.h",
                         "platform/types.h"),
+    "platform/web/": ("platform/web/", "platform/common/", "platform/platform.h", "platform/types.h"),
     "resources/": ("resources/", "platform/types.h"),
 }
 # Our own include roots: an include that starts with one of these is one of ours.
@@ -45,6 +46,7 @@ TOOLKITS = (
     (re.compile(r"^(Q[A-Za-z]+|Qt[A-Za-z]*/.*|xcb/.*|X11/.*)$"), ("platform/qt/", "bench/startup/")),
     (re.compile(r"^(windows|winuser|wingdi|commctrl|shellapi|ole2|objbase)\.h$", re.I),
      ("platform/win32/", "tests/win32/")),
+    (re.compile(r"^emscripten(\.h|/.*)$"), ("platform/web/", "tests/web/")),
 )
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/common/reading_order.h"
 #include "platform/win32/control.h"
-#include "platform/win32/reading_order.h"
 
 namespace platform::win32 {
 namespace {
@@ -24,8 +24,10 @@ void Restack(Context& context, Handle parent) {
     const Entry* entry = context.Find(handle);
     if (entry == nullptr) continue;
     windows.push_back(entry->hwnd);
-    stacked.push_back(
-        {RectInParent(entry->hwnd), entry->kind == Kind::kLabel, entry->kind == Kind::kEditBox});
+    const RECT r = RectInParent(entry->hwnd);
+    stacked.push_back({{r.left, r.top, r.right - r.left, r.bottom - r.top},
+                       entry->kind == Kind::kLabel,
+                       entry->kind == Kind::kEditBox});
   }
   HWND after = HWND_TOP;
   for (std::size_t i : ReadingOrder(stacked)) {

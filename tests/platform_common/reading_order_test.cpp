@@ -1,6 +1,6 @@
 // The z-order the backend gives a parent's controls: reading order, each label directly above the
 // box it names, and the frame's stacking wherever two controls overlap.
-#include "platform/win32/reading_order.h"
+#include "platform/common/reading_order.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 
 #include "tests/support/rows.h"
 
-namespace platform::win32 {
+namespace platform {
 namespace {
 
 struct Control {
   const char* name;
-  RECT place;
+  Rect place;
   char kind;  // 'L' label, 'E' edit box, 'B' anything else
 };
 
@@ -37,9 +37,7 @@ TEST_P(ZOrder, IsTheReadingOrderButWhereControlsOverlap) {
   EXPECT_EQ(order, row.expected);
 }
 
-RECT At(int left, int top, int width, int height) {
-  return RECT{left, top, left + width, top + height};
-}
+Rect At(int left, int top, int width, int height) { return Rect{left, top, width, height}; }
 
 INSTANTIATE_TEST_SUITE_P(
     Of, ZOrder,
@@ -75,5 +73,57 @@ INSTANTIATE_TEST_SUITE_P(
                  {"note", "label", "box"}}),
     testing_support::RowName());
 
+// Which label names each box and which describes it, by name ("-" for none).
+struct PairRow {
+  friend void PrintTo(const PairRow& row, std::ostream* os) { *os << row.name; }
+  const char* name;
+  std::vector<Control> stacked;
+  std::vector<std::string> expected;  // per box, in stacking order: "label/hint"
+};
+
+class Pairing : public ::testing::TestWithParam<PairRow> {};
+
+TEST_P(Pairing, NamesEachBoxByTheLabelOnItsLeftAndDescribesItByTheOneOnItsRight) {
+  const PairRow& row = GetParam();
+  std::vector<Stacked> stacked;
+  for (const Control& control : row.stacked)
+    stacked.push_back({control.place, control.kind == 'L', control.kind == 'E'});
+  auto name = [&](std::size_t i) {
+    return i == stacked.size() ? std::string("-") : std::string(row.stacked[i].name);
+  };
+  std::vector<std::string> pairs;
+  for (std::size_t i = 0; i < stacked.size(); ++i)
+    if (stacked[i].edit_box)
+      pairs.push_back(name(LabelBeside(stacked, i)) + "/" + name(HintBeside(stacked, i)));
+  EXPECT_EQ(pairs, row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Of, Pairing,
+    ::testing::Values(
+        PairRow{"the_calculator",
+                {{"categories", At(0, 168, 344, 56), 'L'},
+                 {"standard", At(184, 128, 112, 32), 'L'},
+                 {"metres", At(184, 56, 128, 32), 'L'},
+                 {"index", At(88, 136, 72, 25), 'E'},
+                 {"height", At(88, 56, 72, 25), 'E'},
+                 {"index label", At(16, 136, 60, 32), 'L'},
+                 {"height label", At(16, 56, 60, 32), 'L'}},
+                {"index label/standard", "height label/metres"}},
+        // The label between two boxes of a row names the second box and describes neither.
+        PairRow{"two_boxes_in_a_row",
+                {{"first label", At(0, 0, 40, 20), 'L'},
+                 {"first", At(50, 0, 40, 20), 'E'},
+                 {"second label", At(100, 0, 40, 20), 'L'},
+                 {"second", At(150, 0, 40, 20), 'E'}},
+                {"first label/-", "second label/-"}},
+        // A label above or below the box's middle line is neither.
+        PairRow{"off_the_line",
+                {{"above", At(0, 0, 40, 20), 'L'},
+                 {"box", At(50, 20, 40, 20), 'E'},
+                 {"below", At(100, 31, 40, 20), 'L'}},
+                {"-/-"}}),
+    testing_support::RowName());
+
 }  // namespace
-}  // namespace platform::win32
+}  // namespace platform

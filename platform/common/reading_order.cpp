@@ -2,37 +2,37 @@
 // takes in its middle; each line from left to right. Then each box's label is put directly before
 // the box, and the order is mended wherever it would put one of two overlapping controls above
 // the other against the frame's stacking.
-#include "platform/win32/reading_order.h"
+#include "platform/common/reading_order.h"
 
 #include <algorithm>
 #include <numeric>
 #include <set>
 #include <utility>
 
-namespace platform::win32 {
+namespace platform {
 namespace {
 
-bool Overlap(const RECT& a, const RECT& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
 }
 
-int Middle(const RECT& r) { return r.top + (r.bottom - r.top) / 2; }
+int Middle(const Rect& r) { return r.top + r.height / 2; }
 
 std::vector<std::size_t> InLines(const std::vector<Stacked>& stacked) {
   std::vector<std::size_t> by_top(stacked.size());
   std::iota(by_top.begin(), by_top.end(), std::size_t{0});
   std::stable_sort(by_top.begin(), by_top.end(), [&](std::size_t a, std::size_t b) {
-    const RECT& x = stacked[a].place;
-    const RECT& y = stacked[b].place;
+    const Rect& x = stacked[a].place;
+    const Rect& y = stacked[b].place;
     return x.top != y.top ? x.top < y.top : x.left < y.left;
   });
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < by_top.size();) {
-    const RECT& first = stacked[by_top[i]].place;
+    const Rect& first = stacked[by_top[i]].place;
     std::size_t end = i + 1;
     while (end < by_top.size()) {
       const int middle = Middle(stacked[by_top[end]].place);
-      if (middle < first.top || middle >= first.bottom) break;
+      if (middle < first.top || middle >= first.bottom()) break;
       ++end;
     }
     std::vector<std::size_t> line(by_top.begin() + static_cast<std::ptrdiff_t>(i),
@@ -46,19 +46,34 @@ std::vector<std::size_t> InLines(const std::vector<Stacked>& stacked) {
   return order;
 }
 
-}  // namespace
-
-std::size_t LabelBeside(const std::vector<Stacked>& stacked, std::size_t box) {
-  const RECT& place = stacked[box].place;
+// The nearest label on one side of `box` whose height takes in the box's middle.
+std::size_t NearestLabel(const std::vector<Stacked>& stacked, std::size_t box, bool on_the_left) {
+  const Rect& place = stacked[box].place;
   const int middle = Middle(place);
   std::size_t nearest = stacked.size();
   for (std::size_t i = 0; i < stacked.size(); ++i) {
-    const RECT& at = stacked[i].place;
-    if (!stacked[i].label || at.right > place.left || middle < at.top || middle >= at.bottom)
-      continue;
-    if (nearest == stacked.size() || at.right > stacked[nearest].place.right) nearest = i;
+    const Rect& at = stacked[i].place;
+    if (!stacked[i].label || middle < at.top || middle >= at.bottom()) continue;
+    if (on_the_left ? at.right() > place.left : at.left < place.right()) continue;
+    if (nearest == stacked.size() || (on_the_left ? at.right() > stacked[nearest].place.right()
+                                                  : at.left < stacked[nearest].place.left))
+      nearest = i;
   }
   return nearest;
+}
+
+}  // namespace
+
+std::size_t LabelBeside(const std::vector<Stacked>& stacked, std::size_t box) {
+  return NearestLabel(stacked, box, true);
+}
+
+std::size_t HintBeside(const std::vector<Stacked>& stacked, std::size_t box) {
+  const std::size_t hint = NearestLabel(stacked, box, false);
+  if (hint == stacked.size()) return hint;
+  for (std::size_t other = 0; other < stacked.size(); ++other)
+    if (stacked[other].edit_box && LabelBeside(stacked, other) == hint) return stacked.size();
+  return hint;
 }
 
 std::vector<std::size_t> ReadingOrder(const std::vector<Stacked>& stacked) {
@@ -100,4 +115,4 @@ std::vector<std::size_t> ReadingOrder(const std::vector<Stacked>& stacked) {
   return result;
 }
 
-}  // namespace platform::win32
+}  // namespace platform
