@@ -7,6 +7,12 @@ list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/cross)
 # first, so that the sources stay plain C++20.
 add_compile_options(-include ${CMAKE_CURRENT_LIST_DIR}/web/bit_cast.h)
 
+# C++ exceptions are caught (emscripten's default throws but never catches): the in-memory
+# backend ends a program by throwing, for the test that ran it to catch. Compiled into everything,
+# so that the destructors of every frame between the throw and the catch run.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
 # Every program of this build runs under node (ctest, and any step of the build that runs one).
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/web/node.sh)
 

@@ -10,8 +10,8 @@
 #include <random>
 #include <vector>
 
-#include "tests/support/death_test.h"
 #include "tests/support/rows.h"
+#include "tests/support/target_limits.h"
 
 #if !defined(_WIN32)
 #include <sys/mman.h>

@@ -10,8 +10,8 @@
 #include "frame/process/application.h"
 #include "frame/process/services.h"
 #include "platform/common/heap.h"
-#include "tests/support/death_test.h"
 #include "tests/support/sim_program.h"
+#include "tests/support/target_limits.h"
 
 namespace {
 
