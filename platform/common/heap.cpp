@@ -50,6 +50,13 @@ struct Chunk {
 constexpr std::size_t kChunkRecord = 32;
 static_assert(sizeof(Chunk) <= kChunkRecord && kChunkRecord % 16 == 0);
 
+// Memory from the C++ library on the 16-byte boundary that every block keeps: malloc gives only
+// what the largest fundamental type needs, 8 bytes on wasm32.
+void* RawAllocate(std::size_t bytes) {
+  return ::operator new (bytes, std::align_val_t{kGranule}, std::nothrow);
+}
+void RawFree(void* at) { ::operator delete (at, std::align_val_t{kGranule}); }
+
 constexpr std::size_t StrideOf(std::size_t size_class) {
   return kHeader + (size_class + 1) * kGranule;
 }
@@ -201,12 +208,12 @@ unsigned char* Carve(std::size_t size_class) {
   const std::size_t stride = StrideOf(size_class);
   Chunk* chunk = small.carving[size_class];
   if (chunk == nullptr || static_cast<std::size_t>(chunk->end - chunk->carved) < stride) {
-    auto* memory = static_cast<unsigned char*>(std::malloc(kChunkSize));
+    auto* memory = static_cast<unsigned char*>(RawAllocate(kChunkSize));
     if (memory == nullptr) return nullptr;
     chunk = new (memory)
         Chunk{memory + kChunkRecord, memory + kChunkSize, static_cast<std::uint32_t>(size_class)};
     if (!AddChunk(chunk)) {
-      std::free(memory);
+      RawFree(memory);
       return nullptr;
     }
     small.carving[size_class] = chunk;
@@ -275,11 +282,11 @@ void* Heap::AllocateNew(std::size_t size) {
       block = Tagged(at, kGiven | static_cast<std::uint32_t>(size_class), serial_);
     }
   } else if (size <= std::numeric_limits<std::size_t>::max() - kHeader) {
-    if (auto* raw = static_cast<unsigned char*>(std::malloc(kHeader + size))) {
+    if (auto* raw = static_cast<unsigned char*>(RawAllocate(kHeader + size))) {
       if (AddLarge(AddressOf(raw + kHeader))) {
         block = Tagged(raw, kGiven | kLarge, serial_);
       } else {
-        std::free(raw);
+        RawFree(raw);
       }
     }
   }
@@ -297,7 +304,7 @@ void Heap::Free(void* block) {
   }
   const std::uint32_t kind = header->tag & kKindMask;
   if (kind == kLarge) {
-    std::free(header);
+    RawFree(header);
     return;
   }
   header->tag = kReleased | kind;

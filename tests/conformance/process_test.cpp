@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "tests/conformance/fixture.h"
+#include "tests/support/target_limits.h"
 
 namespace conformance {
 namespace {
@@ -42,6 +43,7 @@ TEST_F(Process, TheCurrentDirectoryRoundTrips) {
 }
 
 TEST_F(Process, ThreadIdsDifferBetweenThreads) {
+  BMI_REQUIRE_THREADS();
   const std::uint64_t here = platform_.CurrentThreadId();
   EXPECT_EQ(platform_.CurrentThreadId(), here);
   std::uint64_t there = 0;

@@ -5,6 +5,7 @@
 
 #include "tests/conformance/counting_client.h"
 #include "tests/conformance/fixture.h"
+#include "tests/support/target_limits.h"
 
 namespace conformance {
 namespace {
@@ -43,6 +44,7 @@ TEST_F(RunLoop, APostedEventIsDispatchedAndRearmsIdleWork) {
 }
 
 TEST_F(RunLoop, AnExitRequestFromAnotherThreadIsTakenOnTheMainThread) {
+  BMI_REQUIRE_THREADS();
   const Handle owner = platform_.CreateOwnerWindow();
   windows_.push_back(owner);
   const std::uint64_t main_thread = platform_.CurrentThreadId();

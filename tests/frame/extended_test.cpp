@@ -28,10 +28,6 @@ constexpr E Bits(std::uint16_t sign_exponent, std::uint64_t significand) {
   return E::FromBits(sign_exponent, significand);
 }
 
-bool Same(E a, E b) {
-  return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
-}
-
 #define EXPECT_SAME(expected, actual) EXPECT_EQ(Hex(expected), Hex(actual))
 
 const E kOne = Bits(0x3FFF, 0x8000000000000000u);
@@ -135,6 +131,10 @@ TEST(Extended, ComparisonTable) {
 }
 
 #if defined(__x86_64__) && LDBL_MANT_DIG == 64
+
+bool Same(E a, E b) {
+  return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
+}
 
 long double Native(E x) {
   long double n = 0;
@@ -334,7 +334,7 @@ TEST(ExtendedAgainstX87, ToDoubleAndTruncate) {
   }
 }
 
-}  // namespace
 #endif
 
+}  // namespace
 }  // namespace frame

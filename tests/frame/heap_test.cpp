@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/rows.h"
+#include "tests/support/target_limits.h"
 
 #if !defined(_WIN32)
 #include <sys/mman.h>
@@ -63,7 +64,7 @@ TEST_P(ForeignAddress, EndsTheProcessWithTheHeapsMessage) {
   Heap heap;
   void* address = GetParam().make(heap);
   if (address == nullptr) GTEST_SKIP() << "no such memory to be had on this system";
-  EXPECT_DEATH(heap.Free(address), kNotGiven);
+  BMI_EXPECT_DEATH(heap.Free(address), kNotGiven);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,7 +120,7 @@ TEST(Heap, ManyBlocksOfEverySizeComeAndGoInAnyOrder) {
 
   // Each large block is known by its address alone, so a second release is still caught.
   unsigned char* last = blocks.back();
-  EXPECT_DEATH(heap.Free(last), kNotGiven);
+  BMI_EXPECT_DEATH(heap.Free(last), kNotGiven);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "program/identifiers.h"
 #include "tests/support/rows.h"
 #include "tests/support/sim_program.h"
+#include "tests/support/target_limits.h"
 
 namespace {
 
@@ -179,6 +180,7 @@ TEST_F(LifeCycle, IdleWorkIsReArmedByEveryEventButPaintingAndRepeatedMouseMoves)
 }
 
 TEST_F(LifeCycle, ACleanUpRequestedOnAnotherThreadIsCarriedOutOnTheMainThread) {
+  BMI_REQUIRE_THREADS();
   std::thread other;
   During([&] { other = std::thread([] { frame::CleanUpFrame(7); }); });
   EXPECT_EQ(Run(), 7);

@@ -11,6 +11,7 @@
 #include "frame/process/services.h"
 #include "platform/common/heap.h"
 #include "tests/support/sim_program.h"
+#include "tests/support/target_limits.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ TEST_F(Memory, ABlockGivenBackIsGivenAgain) {
 TEST_F(Memory, ABlockReleasedTwiceEndsTheProcess) {
   char* text = frame::MakeText("60");
   frame::FreeMemory(text);
-  EXPECT_DEATH(frame::FreeMemory(text), "released twice");
+  BMI_EXPECT_DEATH(frame::FreeMemory(text), "released twice");
 }
 
 TEST(CallCommand, HandsTheCommandAZeroedSlotAndTheArgumentsAndReturnsTheSlot) {

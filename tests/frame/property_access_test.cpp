@@ -36,10 +36,10 @@ TEST_P(AccessFailure, IsARunTimeErrorWithItsText) {
   std::function<void()> access = [&] {
     if (c.write) {
       static const char text[] = "1";
-      frame::WriteProperty(
-          c.window_id, c.control_id, c.property, -1,
-          static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(text)),
-          static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(text) >> 32));
+      const std::uint64_t address = reinterpret_cast<std::uintptr_t>(text);
+      frame::WriteProperty(c.window_id, c.control_id, c.property, -1,
+                           static_cast<std::uint32_t>(address),
+                           static_cast<std::uint32_t>(address >> 32));
     } else {
       frame::ReadProperty(c.window_id, c.control_id, c.property, -1);
     }

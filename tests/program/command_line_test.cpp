@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/sim/sim_platform.h"
+#include "tests/support/target_limits.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ TEST(PrintTerminalAnswer, WritesToStandardOutputWithoutTheToolkitOrSaysWhyNot) {
   EXPECT_EQ(platform.standard_output, answer);
   EXPECT_TRUE(platform.trace.empty());  // no toolkit, no window
 
+  BMI_REQUIRE_STDERR_CAPTURE();
   platform::sim::SimPlatform full;
   full.standard_output_open = false;
   ::testing::internal::CaptureStderr();

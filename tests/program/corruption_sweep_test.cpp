@@ -16,6 +16,7 @@
 #include "program/main_window_data.h"
 #include "program/routines.h"
 #include "tests/support/sim_program.h"
+#include "tests/support/target_limits.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ using platform::sim::Input;
 
 // One run takes well under a millisecond; a run beyond this limit is a fault of its own.
 constexpr auto kCaseLimit = std::chrono::milliseconds(250);
+#if BMI_HAS_THREADS
 // A run that has not ended by then never will: the process ends, naming it.
 constexpr auto kHangLimit = std::chrono::seconds(20);
 
@@ -72,6 +74,15 @@ class HangGuard {
   bool done_ = false;
   std::thread thread_;  // last: it starts watching once the rest is in place
 };
+#else
+// Without threads nothing can watch the run beside it: a hang there is ended by ctest's timeout,
+// without its case's name.
+class HangGuard {
+ public:
+  void Start(const std::string&) {}
+  void Stop() {}
+};
+#endif
 
 // The message of a run-time error box's text, without the heading and the line end.
 std::string ErrorMessage(const std::string& text) {

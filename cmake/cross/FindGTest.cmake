@@ -1,5 +1,6 @@
-# GoogleTest for the Windows build: there is no cross-compiled package of it, so it is built
-# from Debian's sources (package googletest) with the cross compiler, once per build tree.
+# GoogleTest for the cross builds (Windows with mingw-w64, WebAssembly with emscripten): there is
+# no package of it built for those targets, so it is built from Debian's sources (package
+# googletest) with the cross compiler, once per build tree.
 set(BMI_GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest's sources")
 if(NOT TARGET gtest)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)

@@ -1,7 +1,9 @@
-# GoogleTest's CMake module for the Windows build. Every start of a program under Wine costs a
-# Wine process start (a tenth of a second and more, several hundred times over), so a test program
-# is one test that runs all its cases in one process, instead of one process per case as
-# gtest_discover_tests registers them; a failure names its case in the output.
+# GoogleTest's CMake module for the cross builds. Every start of a test program costs a start of
+# its runner (a Wine process, or node compiling the program's WebAssembly: a tenth of a second and
+# more, several hundred times over), so a test program is one test that runs all its cases in one
+# process, instead of one process per case as gtest_discover_tests registers them; a failure names
+# its case in the output. BMI_CROSS_TEST_PROPERTIES are the properties every such test gets (the
+# Wine session it needs, its label).
 include(${CMAKE_ROOT}/Modules/GoogleTest.cmake)
 
 function(gtest_discover_tests target)
@@ -16,5 +18,5 @@ function(gtest_discover_tests target)
     COMMAND ${target} ${arg_EXTRA_ARGS}
     WORKING_DIRECTORY ${directory})
   set_tests_properties(${arg_TEST_PREFIX}${target}${arg_TEST_SUFFIX} PROPERTIES
-    ${arg_PROPERTIES} ${BMI_WINE_TEST_PROPERTIES})
+    ${arg_PROPERTIES} ${BMI_CROSS_TEST_PROPERTIES})
 endfunction()
