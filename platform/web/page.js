@@ -80,10 +80,13 @@ var LibraryBmiPage = {
       var box = e.target.closest && e.target.closest('.message-box');
       if (box) return BMI.boxKey(e, box);
       var code = BMI.keyCode(e);
-      var event = BMI.post({kind: BMI_EVENTS.key, handle: BMI.handleOf(document.activeElement), a: code,
+      var event = BMI.post({kind: BMI_EVENTS.key, handle: BMI.handleOf(e.target), a: code,
                             b: (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0)});
-      // The frame moves the focus itself; the browser's Tab would leave the window.
-      if (code === 9 || (event.taken && (!event.done || event.consumed))) e.preventDefault();
+      // The frame moves the focus itself (the browser's Tab would leave the window), and Enter
+      // on a button is the frame's to give a meaning (the browser's would click it).
+      if (code === 9 || (code === 13 && e.target.tagName === 'BUTTON') ||
+          (event.taken && (!event.done || event.consumed)))
+        e.preventDefault();
     },
     way: function(inputType) {
       if (/Composition/.test(inputType || '')) return BMI_EVENTS.composed;

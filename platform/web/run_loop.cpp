@@ -47,8 +47,13 @@ void WebPlatform::Dispatch(const Event& event) {
       key.shift = (event.b & 1) != 0;
       key.ctrl = (event.b & 2) != 0;
       key.alt = (event.b & 4) != 0;
-      const bool consumed = key.target != 0 && listener_ != nullptr && listener_->KeyPressed(key);
-      bmi_consumed(consumed ? 1 : 0);
+      if (key.target == 0 || listener_ == nullptr) return;
+      const bool consumed = listener_->KeyPressed(key);
+      // Alt+F4 that nobody consumed asks to close the window, as the window manager's would.
+      const bool closes = !consumed && key.key == key::kF4 && key.alt && !key.ctrl && !key.shift;
+      bmi_consumed(consumed || closes ? 1 : 0);
+      if (closes && TakesInput(TopLevelOf(key.target)))
+        listener_->CloseRequested(TopLevelOf(key.target));
       return;
     }
     case kClickEvent:
