@@ -28,6 +28,7 @@ REFERENCES = os.path.join(HERE, "reference")
 WRITE_REFERENCES = os.environ.get("BMI_WEB_WRITE_REFERENCES") == "1"
 PROJECT_FONTS = os.path.join(ROOT, "tests", "e2e", "fonts.conf")
 PATIENCE = 10  # seconds for anything to happen on the page
+os.environ.setdefault("BMI_CALCULATIONS", os.path.join(ROOT, "tests", "data", "calculations.tsv"))
 
 NAMES = ("我的身高", "我的体重", "BMI 数据")  # the three boxes, in document order
 
@@ -145,8 +146,15 @@ class SiteTest(unittest.TestCase):
         box.click()
         self.keys(Keys.END, (Keys.SHIFT, Keys.HOME), Keys.DELETE)
 
+    def dismiss_message_boxes(self):
+        """Closes what a failed check before left open, so that the next check starts clean."""
+        for box in self.message_boxes():
+            box.find_element(By.CSS_SELECTOR, "button").click()
+        self.wait_for_no_message_box()
+
     def calculate(self, height, weight):
         """Types the two values into the emptied boxes and clicks 计算."""
+        self.dismiss_message_boxes()
         height_box, weight_box, _ = self.boxes()
         for box, text in ((height_box, height), (weight_box, weight)):
             self.clear(box)

@@ -1,6 +1,6 @@
 """The window's keyboard in the browser: the focus starts in the height box; Tab and Shift+Tab
-go round height -> weight -> 计算; Enter in a box calculates nothing; Space or Enter on 计算
-calculates; Esc ends the program."""
+go round height -> weight -> 计算; Enter calculates nothing, in a box or on 计算 (as on the
+desktops); Space on 计算 calculates; Esc ends the program."""
 
 import unittest
 
@@ -48,25 +48,26 @@ class Keyboard(harness.SiteTest):
         self.wait_for_message_box()
         self.assertEqual(self.value(index_box), "19.5918")
 
-    def test_space_or_enter_on_the_button_calculates(self):
+    def test_space_on_the_button_calculates_and_enter_does_not(self):
         height_box, weight_box, index_box = self.boxes()
-        # Each press shows the index of its own weight (each row's index differs).
-        for key, weight, index in ((Keys.SPACE, "60", "19.5918"), (Keys.ENTER, "86", "28.0816")):
-            with self.subTest(key=repr(key)):
-                self.clear(height_box)
-                height_box.send_keys("1.75")
-                self.clear(weight_box)
-                weight_box.send_keys(weight)
-                self.keys(Keys.TAB)
-                self.assertEqual(self.active(), self.button())
-                self.keys(key)
-                box = self.wait_for_message_box()
-                self.assertEqual(self.value(index_box), index)
-                self.assertEqual(self.active(), box.find_element("css selector", "button"),
-                                 "the box's button has the focus")
-                self.keys(Keys.ENTER)
-                self.wait_for_no_message_box()
-                self.assertEqual(self.active(), self.button())
+        height_box.send_keys("1.75")
+        weight_box.send_keys("60")
+        self.keys(Keys.TAB)
+        self.assertEqual(self.active(), self.button())
+        # Enter gives the button nothing, as in the desktop programs (tests/behaviour/).
+        self.keys(Keys.ENTER)
+        harness.pause(0.3)
+        self.assertEqual(self.message_boxes(), [])
+        self.assertEqual(self.value(index_box), "")
+        self.keys(Keys.SPACE)
+        box = self.wait_for_message_box()
+        self.assertEqual(self.value(index_box), "19.5918")
+        self.assertEqual(self.active(), box.find_element("css selector", "button"),
+                         "the box's button has the focus")
+        self.keys(Keys.ENTER)
+        self.wait_for_no_message_box()
+        self.assertEqual(self.active(), self.button())
+        self.assertEqual(self.value(index_box), "19.5918", "Enter closed the box, no more")
 
     def test_escape_ends_the_program(self):
         self.boxes()[0].send_keys("1.7")
