@@ -73,7 +73,13 @@ class SiteTest(unittest.TestCase):
         return self.wait_for_window()
 
     def wait_for_window(self):
-        wait_until(lambda: self.state() == "running", "the program to run")
+        def running():
+            state = self.state()
+            if state == "failed":  # the page could not run the program
+                raise AssertionError("the page failed to run the program; the console:\n" +
+                                     "\n".join(browser.console_lines(self.driver)))
+            return state == "running"
+        wait_until(running, "the program to run")
         return wait_until(lambda: next((w for w in self.find_all("div.window") if
                                         w.is_displayed()), None), "the window to show")
 
@@ -146,11 +152,19 @@ class SiteTest(unittest.TestCase):
         box.click()
         self.keys(Keys.END, (Keys.SHIFT, Keys.HOME), Keys.DELETE)
 
+    def ok_button(self, box):
+        buttons = [b for b in box.find_elements(By.CSS_SELECTOR, "button") if b.text == "确定"]
+        self.assertEqual(len(buttons), 1, "the box has one button 确定")
+        return buttons[0]
+
     def dismiss_message_boxes(self):
         """Closes what a failed check before left open, so that the next check starts clean."""
         for box in self.message_boxes():
-            box.find_element(By.CSS_SELECTOR, "button").click()
+            self.ok_button(box).click()
         self.wait_for_no_message_box()
+
+    def inert(self, element):
+        return self.script("return arguments[0].hasAttribute('inert')", element)
 
     def calculate(self, height, weight):
         """Types the two values into the emptied boxes and clicks 计算."""
@@ -177,9 +191,11 @@ class SiteTest(unittest.TestCase):
             file.write(element.screenshot_as_png)
         return path
 
-    def assertLooksLike(self, path, reference, fuzz="12%", most=0.01):
-        """The picture is the reference picture but for at most `most` of its pixels, each
-        compared within `fuzz` (ImageMagick's compare -metric AE). With
+    def assertLooksLike(self, path, reference, fuzz="12%", most=30):
+        """The picture is the reference picture but for at most `most` pixels, each compared
+        within `fuzz` (ImageMagick's compare -metric AE): the same browser draws the same page
+        alike, so what differs is a glyph's edge, and a changed text (the window with and
+        without its three values differs in some 330 pixels) is too much. With
         BMI_WEB_WRITE_REFERENCES=1 it becomes the reference instead."""
         expected = os.path.join(REFERENCES, f"{reference}.png")
         if WRITE_REFERENCES:
@@ -196,8 +212,7 @@ class SiteTest(unittest.TestCase):
                                    difference], capture_output=True, text=True)
         self.assertIn(compared.returncode, (0, 1), compared.stderr)
         differing = float(compared.stderr.split()[0])
-        width, height = map(int, size(path).split())
-        self.assertLessEqual(differing, most * width * height,
+        self.assertLessEqual(differing, most,
                              f"{path} differs from {expected} in {differing:.0f} pixels "
                              f"(see {difference})")
 

@@ -17,18 +17,11 @@ import harness  # noqa: E402
 
 
 class Calculation(harness.SiteTest):
-    def close_with(self, box, way):
-        if way == "Enter":
-            self.keys(Keys.ENTER)
-        else:
-            buttons = [b for b in box.find_elements("css selector", "button") if b.text == "确定"]
-            self.assertEqual(len(buttons), 1, "the box has one button 确定")
-            buttons[0].click()
-        self.wait_for_no_message_box()
-
     def test_the_message_box_of_a_verdict(self):
         height, weight, index, verdict = calculations.named("normal weight")
-        for way in ("Enter", "确定"):
+        ways = (("Enter", lambda box: self.keys(Keys.ENTER)),
+                ("确定", lambda box: self.ok_button(box).click()))
+        for way, close in ways:
             with self.subTest(way):
                 window = self.open()
                 self.calculate(height, weight)
@@ -37,14 +30,30 @@ class Calculation(harness.SiteTest):
                 self.assertEqual(box.get_attribute("aria-modal"), "true")
                 self.assertEqual(box.find_element("css selector", ".caption").text, "信息：")
                 self.assertEqual(box.find_element("css selector", ".text").text, verdict)
-                self.assertIsNotNone(window.get_attribute("inert"), "the window is inert")
-                # The window takes no clicks while the box is open.
-                self.tap(self.button(), touch=False)
-                self.assertEqual(len(self.message_boxes()), 1)
-                self.close_with(box, way)
-                self.assertIsNone(window.get_attribute("inert"))
+                self.assertTrue(self.inert(window), "the window is inert")
+                self.assertEqual(self.active(), self.ok_button(box))
+                close(box)
+                self.wait_for_no_message_box()
+                self.assertFalse(self.inert(window))
                 self.assertEqual(self.active(), self.button(), "the focus is back on 计算")
                 self.assertEqual(self.values(), [height, weight, index])
+
+    def test_the_window_takes_no_click_while_the_box_is_open(self):
+        window = self.open()
+        self.calculate("1.75", "60")
+        box = self.wait_for_message_box()
+        # A click on 计算 as the mouse brings it, where the inert window is.
+        self.tap(self.button(), touch=False)
+        harness.pause(0.3)
+        self.assertEqual(len(self.message_boxes()), 1)
+        self.assertTrue(self.inert(window))
+        self.ok_button(box).click()
+        self.wait_for_no_message_box()
+        self.assertEqual(self.values(), ["1.75", "60", "19.5918"])
+        # The next click calculates again.
+        self.calculate("1.75", "86")
+        harness.wait_until(lambda: self.values()[2] == "28.0816", "the next index")
+        self.wait_for_message_box()
 
     def test_the_table_of_calculations(self):
         self.open()
@@ -62,7 +71,8 @@ class Calculation(harness.SiteTest):
                     continue
                 box = self.wait_for_message_box()
                 self.assertEqual(box.find_element("css selector", ".text").text, verdict)
-                self.close_with(box, "Enter")
+                self.keys(Keys.ENTER)
+                self.wait_for_no_message_box()
                 self.assertEqual(self.values(), [height, weight, index])
 
 

@@ -62,7 +62,7 @@ class Keyboard(harness.SiteTest):
         self.keys(Keys.SPACE)
         box = self.wait_for_message_box()
         self.assertEqual(self.value(index_box), "19.5918")
-        self.assertEqual(self.active(), box.find_element("css selector", "button"),
+        self.assertEqual(self.active(), self.ok_button(box),
                          "the box's button has the focus")
         self.keys(Keys.ENTER)
         self.wait_for_no_message_box()

@@ -44,7 +44,7 @@ class Phone(harness.SiteTest):
         self.assertEqual(self.value(index_box), "28.0816")
         self.assertEqual(box.find_element("css selector", ".text").text, "胖的超标了")
         # A tap on 确定 closes it.
-        self.tap([b for b in box.find_elements("css selector", "button") if b.text == "确定"][0])
+        self.tap(self.ok_button(box))
         self.wait_for_no_message_box()
 
 
