@@ -40,6 +40,7 @@ class Server:
         self.folder, self.routes, self.posts = folder, routes or {}, posts or {}
         self.port = port or free_port()
         self.requests = []  # the paths asked for, in order
+        self.connections = set()  # open, kept for the next request
         self.httpd = None
         self.start()
 
@@ -51,10 +52,21 @@ class Server:
         server = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
+            # Connections kept open: a page that reports each line by a request of its own
+            # does not open a connection for each.
+            protocol_version = "HTTP/1.1"
             extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES)
 
             def __init__(self, *args, **kwargs):
                 super().__init__(*args, directory=server.folder, **kwargs)
+
+            def setup(self):
+                super().setup()
+                server.connections.add(self.connection)
+
+            def finish(self):
+                server.connections.discard(self.connection)
+                super().finish()
 
             def do_GET(self):
                 path = self.path.split("?")[0]
@@ -99,10 +111,17 @@ class Server:
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
     def stop(self):
+        """Closes the port and every connection still open: nothing answers any more."""
         if self.httpd is not None:
             self.httpd.shutdown()
             self.httpd.server_close()
             self.httpd = None
+        for connection in list(self.connections):
+            try:
+                connection.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+        self.connections.clear()
 
 
 def chromium(width=800, height=600, load_strategy="normal", flags=()):

@@ -24,9 +24,9 @@ class Keyboard(harness.SiteTest):
 
     def test_tab_and_shift_tab_go_round(self):
         order = self.order()
-        for key, step in ((Keys.TAB, 1), (SHIFT_TAB, -1)):
+        for name, key, step in (("Tab", Keys.TAB, 1), ("Shift+Tab", SHIFT_TAB, -1)):
             for turn in range(1, 7):
-                with self.subTest(key=str(key), turn=turn):
+                with self.subTest(key=name, turn=turn):
                     self.keys(key)
                     self.assertEqual(self.active(), order[(step * turn) % 3])
             self.assertEqual(self.active(), order[0], "back where it started")
