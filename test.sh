@@ -4,8 +4,9 @@
 # Xvfb that the tests start themselves) and the Debian package's (made, judged by lintian, and as
 # root installed, run and removed), then the whole non-GUI suite again under the address and
 # undefined-behaviour sanitizers, then each fuzz target for a bounded time, then the Windows
-# build (bmi.exe and the suite cross-built with mingw-w64) under Wine. The builds are the presets
-# ci, asan, fuzz and windows of CMakePresets.json.
+# build (bmi.exe and the suite cross-built with mingw-w64) under Wine, then the non-GUI suite
+# built with emscripten for WebAssembly under node. The builds are the presets ci, asan, fuzz,
+# windows and web of CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")"
 BMI_PRESET=ci scripts/setup.sh
@@ -34,3 +35,8 @@ echo "== Windows: bmi.exe, the non-GUI suite, the backend and the end-to-end dri
 ./build-windows.sh --all
 ctest --preset windows --parallel "$jobs"
 cat build-windows/startup.txt
+
+echo "== WebAssembly: the non-GUI suite under node"
+cmake --preset web >/dev/null
+cmake --build --preset web --parallel "$jobs"
+ctest --preset web --parallel "$jobs"
