@@ -36,7 +36,11 @@ echo "== Windows: bmi.exe, the non-GUI suite, the backend and the end-to-end dri
 ctest --preset windows --parallel "$jobs"
 cat build-windows/startup.txt
 
-echo "== WebAssembly: the non-GUI suite under node"
-cmake --preset web >/dev/null
-cmake --build --preset web --parallel "$jobs"
+echo "== WebAssembly: the site, and the conformance suite and the site's own tests in headless Chromium"
+./build-web.sh --all
 ctest --preset web --parallel "$jobs"
+
+echo "== WebAssembly: the non-GUI suite under node"
+cmake --preset web-node >/dev/null
+cmake --build --preset web-node --parallel "$jobs"
+ctest --preset web-node --parallel "$jobs"
