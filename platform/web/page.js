@@ -129,6 +129,7 @@ var LibraryBmiPage = {
         e.inputMode = 'decimal';
       }
       e.autocomplete = 'off';
+      e.addEventListener('mousedown', function(ev) { if (e.bmiDisabled) ev.preventDefault(); });
       e.spellcheck = false;
       e.setAttribute('autocapitalize', 'off');
       e.addEventListener('input', function(ev) {
@@ -276,8 +277,20 @@ var LibraryBmiPage = {
   bmi_enable: function(handle, enabled) {
     var e = BMI.elements[handle];
     BMI.quietly(function() {
-      if (e.classList.contains('window')) e.inert = !enabled;
-      else if (e.tagName !== 'DIV') e.disabled = !enabled;
+      if (e.classList.contains('window')) {
+        e.inert = !enabled;
+      } else if (e.classList.contains('edit')) {
+        // A disabled box shows what the program writes into it (the calculator's index): a
+        // screen reader that heard "unavailable" would skip it, so it is a read-only box that
+        // neither the keyboard nor the mouse reaches.
+        e.bmiDisabled = !enabled;
+        e.readOnly = e.bmiDisabled || e.bmiReadOnly;
+        e.tabIndex = enabled ? 0 : -1;
+        e.classList.toggle('disabled', !enabled);
+        if (!enabled && document.activeElement === e) e.blur();
+      } else if (e.tagName === 'BUTTON') {
+        e.disabled = !enabled;
+      }
     });
   },
   bmi_order__deps: ['$BMI'],
@@ -314,7 +327,8 @@ var LibraryBmiPage = {
       return;
     }
     e.classList.toggle('borderless', !(flags & 1));
-    e.readOnly = !!(flags & 2);
+    e.bmiReadOnly = !!(flags & 2);
+    e.readOnly = e.bmiReadOnly || !!e.bmiDisabled;
     if (e.tagName === 'INPUT') {
       e.type = flags & 4 ? 'password' : 'text';
       e.inputMode = flags & 6 ? '' : 'decimal';
@@ -412,6 +426,7 @@ var LibraryBmiPage = {
         (['flex-start', 'center', 'flex-end'][vertical] || 'flex-start') +
         (flags & 16 ? ';text-decoration:underline' : '') + (flags & 32 ? ';text-decoration:line-through' : '');
     t.style.font = BMI.text(font, fontLength);
+    t.style.lineHeight = '1.1';  // after the font, which resets it: about a desktop's line
     var span = document.createElement('span');
     span.textContent = BMI.text(text, length).replace(/\r\n/g, '\n');
     t.appendChild(span);

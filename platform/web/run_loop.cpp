@@ -69,6 +69,11 @@ void WebPlatform::Dispatch(const Event& event) {
         listener_->CloseRequested(event.handle);
       return;
     case kFocusEvent:
+      // A control that takes no input does not keep a focus the page gave it.
+      if (w != nullptr && !w->top_level() && !TakesInput(event.handle)) {
+        bmi_focus(0);
+        return;
+      }
       // A click into a window activates it.
       if (w != nullptr && TopLevelOf(event.handle) != active_)
         ChangeActive(TopLevelOf(event.handle));
