@@ -132,10 +132,20 @@ var LibraryBmiPage = {
       e.addEventListener('mousedown', function(ev) { if (e.bmiDisabled) ev.preventDefault(); });
       e.spellcheck = false;
       e.setAttribute('autocapitalize', 'off');
-      e.addEventListener('input', function(ev) {
-        if (!ev.isComposing) BMI.changed(e, BMI.way(ev.inputType));
+      // What is put in, as the user or the input method gave it: a single-line element turns a
+      // line break into a space before the input event, where the program's rules end the text
+      // there.
+      var given = null;
+      e.addEventListener('beforeinput', function(ev) {
+        given = /^insert(Text|CompositionText|ReplacementText|FromComposition)$/.test(ev.inputType) ? ev.data : null;
       });
-      e.addEventListener('compositionend', function(ev) { BMI.changed(e, BMI_EVENTS.composed, ev.data); });
+      e.addEventListener('input', function(ev) {
+        if (!ev.isComposing) BMI.changed(e, BMI.way(ev.inputType), given);
+        given = null;
+      });
+      e.addEventListener('compositionend', function(ev) {
+        BMI.changed(e, BMI_EVENTS.composed, given !== null ? given : ev.data);
+      });
       // Pasted and dropped text goes through the program's rules whole, before the browser
       // flattens its lines.
       e.addEventListener('paste', function(ev) {
@@ -197,6 +207,11 @@ var LibraryBmiPage = {
 
     start: function() {
       document.addEventListener('keydown', BMI.onKey, true);
+      // While a message box is open, a press elsewhere leaves the keyboard with the box.
+      document.addEventListener('mousedown', function(e) {
+        var open = document.querySelectorAll('.message-box');
+        if (open.length && !open[open.length - 1].contains(e.target)) e.preventDefault();
+      }, true);
       document.addEventListener('focusin', function(e) {
         if (!BMI.quiet) BMI.post({kind: BMI_EVENTS.focus, handle: BMI.handleOf(e.target)});
       }, true);
