@@ -5,6 +5,7 @@
 #include "platform/web/page.h"
 
 namespace platform::web {
+
 PagePainter::PagePainter(Handle handle) { bmi_paint_begin(handle); }
 
 PagePainter::~PagePainter() { bmi_paint_end(); }
