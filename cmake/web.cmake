@@ -1,6 +1,6 @@
 # The WebAssembly build (emscripten, the preset web): the non-GUI suites run under node, and
-# platform/web with its site (BMI_WEB). Debian's hardening flags are not for this target (its
-# linker has no stack protector runtime, no relro).
+# platform/web with its site (BMI_WEB). Debian's hardening flags are not for this target: they do
+# not link under emscripten.
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/cross)
 
 # Debian's emscripten comes with a libc++ whose <bit> lacks std::bit_cast: every source gets it
