@@ -1,6 +1,6 @@
 # The WebAssembly builds (emscripten): platform/web with its site and the tests in a browser
-# (BMI_WEB, the preset web), or the non-GUI suites under node (the preset web-node). Debian's hardening flags are not for this target (its
-# linker has no stack protector runtime, no relro).
+# (BMI_WEB, the preset web), or the non-GUI suites under node (the preset web-node). Debian's
+# hardening flags are not for this target: they do not link under emscripten.
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/cross)
 
 # Debian's emscripten comes with a libc++ whose <bit> lacks std::bit_cast: every source gets it
