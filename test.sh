@@ -4,8 +4,10 @@
 # Xvfb that the tests start themselves) and the Debian package's (made, judged by lintian, and as
 # root installed, run and removed), then the whole non-GUI suite again under the address and
 # undefined-behaviour sanitizers, then each fuzz target for a bounded time, then the Windows
-# build (bmi.exe and the suite cross-built with mingw-w64) under Wine. The builds are the presets
-# ci, asan, fuzz and windows of CMakePresets.json.
+# build (bmi.exe and the suite cross-built with mingw-w64) under Wine, then the WebAssembly builds
+# with emscripten: the site with the conformance suite and its own tests in headless Chromium, and
+# the non-GUI suite under node. The builds are the presets ci, asan, fuzz, windows, web and
+# web-node of CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")"
 BMI_PRESET=ci scripts/setup.sh
@@ -34,3 +36,12 @@ echo "== Windows: bmi.exe, the non-GUI suite, the backend and the end-to-end dri
 ./build-windows.sh --all
 ctest --preset windows --parallel "$jobs"
 cat build-windows/startup.txt
+
+echo "== WebAssembly: the site, and the conformance suite and the site's own tests in headless Chromium"
+./build-web.sh --all
+ctest --preset web --parallel "$jobs"
+
+echo "== WebAssembly: the non-GUI suite under node"
+cmake --preset web-node >/dev/null
+cmake --build --preset web-node --parallel "$jobs"
+ctest --preset web-node --parallel "$jobs"

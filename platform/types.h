@@ -29,6 +29,15 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// What two rectangles share (empty, at the larger of their corners, when nothing).
+inline Rect Intersect(const Rect& a, const Rect& b) {
+  const int left = a.left > b.left ? a.left : b.left;
+  const int top = a.top > b.top ? a.top : b.top;
+  const int right = a.right() < b.right() ? a.right() : b.right();
+  const int bottom = a.bottom() < b.bottom() ? a.bottom() : b.bottom();
+  return {left, top, right > left ? right - left : 0, bottom > top ? bottom - top : 0};
+}
+
 // 0x00BBGGRR.
 using Color = std::uint32_t;
 constexpr Color Rgb(int r, int g, int b) {

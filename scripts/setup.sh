@@ -17,6 +17,7 @@ packages=(
   dbus-daemon at-spi2-core python3-pyatspi weston qt6-wayland qt6-gtk-platformtheme
   dpkg-dev file lintian desktop-file-utils appstream groff-base gzip librsvg2-bin
   g++-mingw-w64-x86-64-posix googletest wine64 wixl msitools
+  emscripten chromium chromium-driver python3-selenium
 )
 
 missing=()

@@ -17,14 +17,6 @@ constexpr Color kBlack = platform::Rgb(0, 0, 0);
 constexpr Color kShadow = platform::Rgb(128, 128, 128);
 constexpr Color kDarkShadow = platform::Rgb(64, 64, 64);
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  const int left = std::max(a.left, b.left);
-  const int top = std::max(a.top, b.top);
-  const int right = std::min(a.right(), b.right());
-  const int bottom = std::min(a.bottom(), b.bottom());
-  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
 Rect Inset(const Rect& r, int d) {
   return {r.left + d, r.top + d, std::max(0, r.width - 2 * d), std::max(0, r.height - 2 * d)};
 }

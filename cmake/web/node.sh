@@ -1,5 +1,5 @@
 #!/bin/sh
 # Runs a program of the WebAssembly build (the .js that emscripten writes beside its .wasm) under
-# node, as ctest and the build's own steps start it. node 20's fetch would make emscripten's
-# loader fetch the .wasm as a browser does, which fails on a file path: it is switched off.
+# node, as ctest starts it. What emscripten 3.1.6 writes runs under node 20 only with node's own
+# fetch switched off.
 exec node --no-experimental-fetch "$@"

@@ -32,6 +32,12 @@ std::vector<BoxButton> ButtonsOf(std::uint32_t flags) {
   }
 }
 
+const char* CaptionOf(int answer) {
+  for (const BoxButton& b : {kOk, kCancel, kAbort, kRetry, kIgnore, kYes, kNo})
+    if (b.answer == answer) return b.caption;
+  return nullptr;
+}
+
 std::size_t DefaultButtonOf(std::uint32_t flags, std::size_t count) {
   const std::size_t index = (flags & box::kDefaultButtonMask) >> 8;
   return index < count ? index : 0;

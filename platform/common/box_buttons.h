@@ -15,6 +15,8 @@ struct BoxButton {
 };
 
 std::vector<BoxButton> ButtonsOf(std::uint32_t flags);
+// The caption of the button that gives `answer` (UTF-8), null for no such answer.
+const char* CaptionOf(int answer);
 // The default button's index among `count` buttons (the first where the flags name none there is).
 std::size_t DefaultButtonOf(std::uint32_t flags, std::size_t count);
 // What Esc and the close box answer: OK in a box whose only button is OK, Cancel where there is

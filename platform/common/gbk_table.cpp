@@ -1,8 +1,10 @@
-// GBK <-> Unicode by the table that tools/make_gbk_table.py writes at build time: the two-byte
-// codes, and the single bytes (ASCII, and 0x80 for the euro sign as glibc has it). Bytes that are
-// no character come out as U+FFFD one byte at a time, as iconv's conversion skips them.
+// GBK <-> Unicode by the table that tools/make_gbk_table.py writes at build time (packed: it goes
+// to the browser): the two-byte codes, and the single bytes (ASCII, and 0x80 for the euro sign as
+// glibc has it). Bytes that are no character come out as U+FFFD one byte at a time, as iconv's
+// conversion skips them.
 #include "platform/common/gbk_table.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +16,38 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kEuro = 0x20AC;
 constexpr unsigned char kEuroByte = 0x80;
+
+// The code point of every two-byte code, by lead byte, then trail byte (0: none), unpacked from
+// kGbkPacked once, at the first conversion.
+using CodePoints = std::array<std::uint16_t, kGbkLeads * kGbkTrails>;
+
+CodePoints Unpacked() {
+  CodePoints points{};
+  std::size_t place = 0;
+  std::int32_t previous = 0;
+  for (std::size_t at = 0; at < sizeof kGbkPacked && place < points.size();) {
+    std::uint32_t token = 0;
+    for (int shift = 0; at < sizeof kGbkPacked; shift += 7) {
+      const unsigned char byte = kGbkPacked[at++];
+      token |= std::uint32_t{byte & 0x7Fu} << shift;
+      if ((byte & 0x80) == 0) break;
+    }
+    if (token & 1) {  // a run of places without a code point, already 0
+      place += token >> 1;
+      continue;
+    }
+    const std::uint32_t zigzag = token >> 1;
+    const auto half = static_cast<std::int32_t>(zigzag >> 1);
+    previous += (zigzag & 1) != 0 ? -half - 1 : half;
+    points[place++] = static_cast<std::uint16_t>(previous);
+  }
+  return points;
+}
+
+const CodePoints& Points() {
+  static const CodePoints points = Unpacked();
+  return points;
+}
 
 bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
@@ -42,7 +76,8 @@ Decoded DecodeAt(std::string_view gbk, std::size_t at) {
   if (lead == 0xFF || at + 1 == gbk.size()) return {kReplacement, 1};
   const int trail = TrailIndex(static_cast<unsigned char>(gbk[at + 1]));
   if (trail < 0) return {kReplacement, 1};
-  const char32_t code_point = kGbkCodePoints[(lead - 0x81) * kGbkTrails + trail];
+  const char32_t code_point =
+      Points()[static_cast<std::size_t>((lead - 0x81) * kGbkTrails + trail)];
   if (code_point == 0) return {kReplacement, 1};
   return {code_point, 2};
 }
@@ -53,9 +88,11 @@ const std::vector<std::uint16_t>& Codes() {
     std::vector<std::uint16_t> made(0x10000, 0);
     for (char32_t c = 1; c < 0x80; ++c) made[c] = static_cast<std::uint16_t>(c);
     made[kEuro] = kEuroByte;
+    const CodePoints& points = Points();
     for (int lead = 0; lead < kGbkLeads; ++lead) {
       for (int trail = 0; trail < kGbkTrails; ++trail) {
-        const std::uint16_t code_point = kGbkCodePoints[lead * kGbkTrails + trail];
+        const std::uint16_t code_point =
+            points[static_cast<std::size_t>(lead * kGbkTrails + trail)];
         const int trail_byte = trail < 0x3F ? 0x40 + trail : 0x41 + trail;
         if (code_point != 0)
           made[code_point] = static_cast<std::uint16_t>((0x81 + lead) << 8 | trail_byte);

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <vector>
 
+#include "platform/common/reading_order.h"
 #include "platform/qt/accessible_edit.h"
 #include "platform/qt/edit_box.h"
 #include "platform/qt/label_surface.h"
@@ -110,34 +111,48 @@ QString LabelText(const LabelSurface* label) {
 
 namespace {
 
-// The label nearest to `box` on one side whose height spans the box's middle line: a label on
-// the left names a box, one on the right describes it.
-const LabelSurface* NearestLabel(const QWidget* box, bool on_the_left) {
-  if (box->parent() == nullptr) return nullptr;
-  const QRect place = box->geometry();
-  const int middle = place.center().y();
-  const LabelSurface* nearest = nullptr;
-  for (const QObject* sibling : box->parent()->children()) {
-    const auto* label = dynamic_cast<const LabelSurface*>(sibling);
-    if (label == nullptr || label->isHidden()) continue;
-    const QRect at = label->geometry();
-    if (middle < at.top() || middle > at.bottom()) continue;
-    if (on_the_left ? at.right() >= place.left() : at.left() <= place.right()) continue;
-    if (nearest == nullptr || (on_the_left ? at.right() > nearest->geometry().right()
-                                           : at.left() < nearest->geometry().left()))
-      nearest = label;
+// The box's siblings as the rules every backend shares see them (platform/common/
+// reading_order.h): labels that show, and edit boxes.
+struct Siblings {
+  std::vector<Stacked> stacked;
+  std::vector<const QWidget*> widgets;
+  std::size_t box = 0;
+};
+
+Siblings SiblingsOf(const QWidget* box) {
+  Siblings siblings;
+  if (box->parent() == nullptr) return siblings;
+  for (const QObject* object : box->parent()->children()) {
+    if (!object->isWidgetType()) continue;
+    const auto* widget = static_cast<const QWidget*>(object);
+    const bool label = dynamic_cast<const LabelSurface*>(widget) != nullptr && !widget->isHidden();
+    const bool edit_box = dynamic_cast<const EditBox*>(widget) != nullptr;
+    if (!label && !edit_box) continue;
+    if (widget == box) siblings.box = siblings.stacked.size();
+    const QRect at = widget->geometry();
+    siblings.stacked.push_back({{at.x(), at.y(), at.width(), at.height()}, label, edit_box});
+    siblings.widgets.push_back(widget);
   }
-  return nearest;
+  return siblings;
+}
+
+const LabelSurface* LabelAt(const Siblings& siblings, std::size_t index) {
+  return index < siblings.widgets.size() ? static_cast<const LabelSurface*>(siblings.widgets[index])
+                                         : nullptr;
 }
 
 }  // namespace
 
-const LabelSurface* LabelBeside(const QWidget* box) { return NearestLabel(box, true); }
+const LabelSurface* LabelBeside(const QWidget* box) {
+  const Siblings siblings = SiblingsOf(box);
+  if (siblings.stacked.empty()) return nullptr;
+  return LabelAt(siblings, platform::LabelBeside(siblings.stacked, siblings.box));
+}
 
 const LabelSurface* HintBeside(const QWidget* box) {
-  const LabelSurface* label = NearestLabel(box, false);
-  // In a row of label, box, label, box the middle label names the second box.
-  return label != nullptr && BoxesNamedBy(label).empty() ? label : nullptr;
+  const Siblings siblings = SiblingsOf(box);
+  if (siblings.stacked.empty()) return nullptr;
+  return LabelAt(siblings, platform::HintBeside(siblings.stacked, siblings.box));
 }
 
 void InstallAccessibility() {

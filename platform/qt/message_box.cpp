@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/common/box_buttons.h"
 #include "platform/qt/box_placement.h"
 #include "platform/qt/palette.h"
 #include "platform/qt/text.h"
@@ -25,51 +26,23 @@
 namespace platform::qt {
 namespace {
 
-struct Choice {
-  QMessageBox::StandardButton button;
-  int answer;
-};
-
-// The captions a Chinese desktop gives the standard buttons (UTF-8).
-const char* CaptionOf(QMessageBox::StandardButton button) {
-  switch (button) {
-    case QMessageBox::Ok:
-      return "\xE7\xA1\xAE\xE5\xAE\x9A";  // 确定
-    case QMessageBox::Cancel:
-      return "\xE5\x8F\x96\xE6\xB6\x88";  // 取消
-    case QMessageBox::Abort:
-      return "\xE4\xB8\xAD\xE6\xAD\xA2";  // 中止
-    case QMessageBox::Retry:
-      return "\xE9\x87\x8D\xE8\xAF\x95";  // 重试
-    case QMessageBox::Ignore:
-      return "\xE5\xBF\xBD\xE7\x95\xA5";  // 忽略
-    case QMessageBox::Yes:
-      return "\xE6\x98\xAF";  // 是
-    case QMessageBox::No:
-      return "\xE5\x90\xA6";  // 否
+// The toolkit's standard button for an answer.
+QMessageBox::StandardButton StandardButtonOf(int answer) {
+  switch (answer) {
+    case box::kAnswerCancel:
+      return QMessageBox::Cancel;
+    case box::kAnswerAbort:
+      return QMessageBox::Abort;
+    case box::kAnswerRetry:
+      return QMessageBox::Retry;
+    case box::kAnswerIgnore:
+      return QMessageBox::Ignore;
+    case box::kAnswerYes:
+      return QMessageBox::Yes;
+    case box::kAnswerNo:
+      return QMessageBox::No;
     default:
-      return "";
-  }
-}
-
-std::vector<Choice> ChoicesOf(std::uint32_t flags) {
-  switch (flags & box::kButtonsMask) {
-    case box::kOkCancel:
-      return {{QMessageBox::Ok, box::kAnswerOk}, {QMessageBox::Cancel, box::kAnswerCancel}};
-    case box::kAbortRetryIgnore:
-      return {{QMessageBox::Abort, box::kAnswerAbort},
-              {QMessageBox::Retry, box::kAnswerRetry},
-              {QMessageBox::Ignore, box::kAnswerIgnore}};
-    case box::kYesNoCancel:
-      return {{QMessageBox::Yes, box::kAnswerYes},
-              {QMessageBox::No, box::kAnswerNo},
-              {QMessageBox::Cancel, box::kAnswerCancel}};
-    case box::kYesNo:
-      return {{QMessageBox::Yes, box::kAnswerYes}, {QMessageBox::No, box::kAnswerNo}};
-    case box::kRetryCancel:
-      return {{QMessageBox::Retry, box::kAnswerRetry}, {QMessageBox::Cancel, box::kAnswerCancel}};
-    default:
-      return {{QMessageBox::Ok, box::kAnswerOk}};
+      return QMessageBox::Ok;
   }
 }
 
@@ -136,29 +109,23 @@ class GbkMessageBox : public QMessageBox {
 int ShowMessageBox(Context& context, QWidget* owner, const char* text, const char* caption,
                    std::uint32_t flags) {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return 0;
-  const std::vector<Choice> choices = ChoicesOf(flags);
-  int escape_answer = 0;
-  for (const Choice& choice : choices)
-    if (choice.answer == box::kAnswerCancel) escape_answer = box::kAnswerCancel;
-  if (choices.size() == 1) escape_answer = box::kAnswerOk;
+  const std::vector<BoxButton> buttons = ButtonsOf(flags);
+  const int escape_answer = EscapeAnswerOf(buttons);
 
   GbkMessageBox box(owner, escape_answer != 0);
   box.setPalette(ReadablePalette());
   box.setText(FromGbk(text != nullptr ? text : ""));
-  // A box without a caption is titled as a Chinese desktop titles it.
-  box.setWindowTitle(caption != nullptr ? FromGbk(caption)
-                                        : QString::fromUtf8("\xE9\x94\x99\xE8\xAF\xAF"));  // 错误
+  box.setWindowTitle(caption != nullptr ? FromGbk(caption) : QString::fromUtf8(kDefaultBoxCaption));
   box.setIcon(IconOf(flags));
   std::vector<std::pair<QAbstractButton*, int>> answers;
-  for (const Choice& choice : choices) {
-    QAbstractButton* button = box.addButton(choice.button);
-    button->setText(QString::fromUtf8(CaptionOf(choice.button)));
+  for (const BoxButton& choice : buttons) {
+    QAbstractButton* button = box.addButton(StandardButtonOf(choice.answer));
+    button->setText(QString::fromUtf8(choice.caption));
     button->setIcon(QIcon());  // plain captions, as the desktop's own boxes have them
     answers.emplace_back(button, choice.answer);
   }
-  const std::size_t default_index = (flags & box::kDefaultButtonMask) >> 8;
   box.setDefaultButton(
-      static_cast<QPushButton*>(answers[default_index < answers.size() ? default_index : 0].first));
+      static_cast<QPushButton*>(answers[DefaultButtonOf(flags, answers.size())].first));
   for (const auto& [button, answer] : answers)
     if (answer == escape_answer) box.setEscapeButton(button);
 
@@ -182,7 +149,7 @@ int ShowMessageBox(Context& context, QWidget* owner, const char* text, const cha
   if (owner == nullptr && below != nullptr) StandOver(box, *below);
   box.SetLeastWidth(WidthForCaption(box, box.windowTitle(), below));
   // In a box widened for its caption the buttons stay in the middle, as in a narrow one.
-  if (auto* buttons = box.findChild<QDialogButtonBox*>()) buttons->setCenterButtons(true);
+  if (auto* row = box.findChild<QDialogButtonBox*>()) row->setCenterButtons(true);
 
   QPointer<QWidget> was_active = QApplication::activeWindow();
   context.blocked.push_back(blocked);

@@ -49,7 +49,8 @@ void WebPlatform::ShowHeld(const Widget& edit, int caret) {
   bmi_set_selection(edit.handle, caret, caret);
 }
 
-void WebPlatform::Changed(Widget& edit, std::u16string value, int caret, Way) {
+void WebPlatform::Changed(Widget& edit, std::u16string value, int caret,
+                          std::u16string_view committed, Way) {
   const std::u16string before = edit.held;
   if (value == before) return;
   if (!TakesInput(edit.handle) || edit.style.edit.read_only) {
@@ -59,7 +60,9 @@ void WebPlatform::Changed(Widget& edit, std::u16string value, int caret, Way) {
   const Change change = FindChange(before, value, static_cast<std::size_t>(std::max(0, caret)));
   const std::size_t removed_end = before.size() - change.tail;
   const std::u16string_view entered =
-      std::u16string_view(value).substr(change.start, value.size() - change.tail - change.start);
+      !committed.empty() ? committed
+                         : std::u16string_view(value).substr(
+                               change.start, value.size() - change.tail - change.start);
   const int kept = GbkBytes(before) - GbkBytes(std::u16string_view(before).substr(
                                           change.start, removed_end - change.start));
   const std::u16string part =

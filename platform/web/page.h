@@ -71,7 +71,8 @@ void bmi_console(const char16_t* text, int length);
 // inside the page's own event handling), and then nothing waited.
 int bmi_wait();
 // The next event: its kind (platform::web::PageEvent, 0 when none is queued) and its fields
-// (handle, a, b, text length); bmi_take_text copies its text.
+// (handle, a, b, the lengths of its text and of its data); bmi_take_text copies the text with the
+// data after it.
 int bmi_take_event(int* fields);
 void bmi_take_text(char16_t* text);
 // Whether the program consumed the key event just taken: the browser's own handling of a consumed

@@ -12,7 +12,7 @@ var LibraryBmiPage = {
     wake: null,    // resumes the program where it waits
     nested: 0,     // > 0 while the page dispatches from inside a call of the program
     ended: false,
-    nativeValue: null,
+    quiet: 0,      // > 0 while the program changes the page: the focus it moves is its own
     paint: null,   // the picture being painted: {element, root, clip}
 
     // A text of the program's memory, `length` UTF-16 units at `pointer`.
@@ -94,9 +94,9 @@ var LibraryBmiPage = {
       if (inputType === 'insertFromDrop') return BMI_EVENTS.dropped;
       return BMI_EVENTS.typed;
     },
-    changed: function(element, way) {
+    changed: function(element, way, committed) {
       BMI.post({kind: BMI_EVENTS.changed, handle: element.bmiHandle, a: element.selectionEnd, b: way,
-                text: BMI.nativeValue(element).get.call(element)});
+                text: BMI.nativeValue(element).get.call(element), data: committed || ''});
     },
     enter: function(element, way, text) {
       BMI.post({kind: BMI_EVENTS.enter, handle: element.bmiHandle, a: way, text: String(text)});
@@ -106,6 +106,20 @@ var LibraryBmiPage = {
       return Object.getOwnPropertyDescriptor(Object.getPrototypeOf(element), 'value');
     },
     setValue: function(element, text) { BMI.nativeValue(element).set.call(element, text); },
+    // A change of the page that may take the focus from an element (removing, hiding, moving
+    // it): the program knows where the focus goes, and an element that keeps it gets it back.
+    quietly: function(change) {
+      var had = document.activeElement;
+      BMI.quiet++;
+      try {
+        change();
+        if (had && had !== document.activeElement && had.isConnected && !had.closest('[hidden],[inert]') &&
+            !had.disabled)
+          had.focus({preventScroll: true});
+      } finally {
+        BMI.quiet--;
+      }
+    },
 
     makeEdit: function(multiLine) {
       var e = document.createElement(multiLine ? 'textarea' : 'input');
@@ -115,12 +129,23 @@ var LibraryBmiPage = {
         e.inputMode = 'decimal';
       }
       e.autocomplete = 'off';
+      e.addEventListener('mousedown', function(ev) { if (e.bmiDisabled) ev.preventDefault(); });
       e.spellcheck = false;
       e.setAttribute('autocapitalize', 'off');
-      e.addEventListener('input', function(ev) {
-        if (!ev.isComposing) BMI.changed(e, BMI.way(ev.inputType));
+      // What is put in, as the user or the input method gave it: a single-line element turns a
+      // line break into a space before the input event, where the program's rules end the text
+      // there.
+      var given = null;
+      e.addEventListener('beforeinput', function(ev) {
+        given = /^insert(Text|CompositionText|ReplacementText|FromComposition)$/.test(ev.inputType) ? ev.data : null;
       });
-      e.addEventListener('compositionend', function() { BMI.changed(e, BMI_EVENTS.composed); });
+      e.addEventListener('input', function(ev) {
+        if (!ev.isComposing) BMI.changed(e, BMI.way(ev.inputType), given);
+        given = null;
+      });
+      e.addEventListener('compositionend', function(ev) {
+        BMI.changed(e, BMI_EVENTS.composed, given !== null ? given : ev.data);
+      });
       // Pasted and dropped text goes through the program's rules whole, before the browser
       // flattens its lines.
       e.addEventListener('paste', function(ev) {
@@ -182,11 +207,16 @@ var LibraryBmiPage = {
 
     start: function() {
       document.addEventListener('keydown', BMI.onKey, true);
+      // While a message box is open, a press elsewhere leaves the keyboard with the box.
+      document.addEventListener('mousedown', function(e) {
+        var open = document.querySelectorAll('.message-box');
+        if (open.length && !open[open.length - 1].contains(e.target)) e.preventDefault();
+      }, true);
       document.addEventListener('focusin', function(e) {
-        BMI.post({kind: BMI_EVENTS.focus, handle: BMI.handleOf(e.target)});
+        if (!BMI.quiet) BMI.post({kind: BMI_EVENTS.focus, handle: BMI.handleOf(e.target)});
       }, true);
       document.addEventListener('focusout', function(e) {
-        if (!BMI.handleOf(e.relatedTarget)) BMI.post({kind: BMI_EVENTS.focus, handle: 0});
+        if (!BMI.quiet && !BMI.handleOf(e.relatedTarget)) BMI.post({kind: BMI_EVENTS.focus, handle: 0});
       }, true);
       window.addEventListener('resize', BMI.fit);
       document.body.dataset.state = 'running';
@@ -231,12 +261,12 @@ var LibraryBmiPage = {
     if (!e) return;
     var all = [e].concat(Array.prototype.slice.call(e.querySelectorAll('[id^=h]')));
     for (var i = 0; i < all.length; i++) delete BMI.elements[all[i].bmiHandle];
-    e.remove();
+    BMI.quietly(function() { e.remove(); });
   },
   bmi_reparent__deps: ['$BMI'],
   bmi_reparent: function(handle, parent) {
     var e = BMI.elements[handle], p = BMI.elements[parent];
-    if (e && p) BMI.clientOf(p).appendChild(e);
+    if (e && p) BMI.quietly(function() { BMI.clientOf(p).appendChild(e); });
   },
   bmi_place__deps: ['$BMI'],
   bmi_place: function(handle, left, top, width, height) {
@@ -249,7 +279,7 @@ var LibraryBmiPage = {
   bmi_show__deps: ['$BMI'],
   bmi_show: function(handle, visible) {
     var e = BMI.elements[handle];
-    e.hidden = !visible;
+    BMI.quietly(function() { e.hidden = !visible; });
     if (visible && e.classList.contains('window')) {
       BMI.fit();
       if (!BMI.shownOnce) {
@@ -261,17 +291,35 @@ var LibraryBmiPage = {
   bmi_enable__deps: ['$BMI'],
   bmi_enable: function(handle, enabled) {
     var e = BMI.elements[handle];
-    if (e.classList.contains('window')) e.inert = !enabled;
-    else if (e.tagName !== 'DIV') e.disabled = !enabled;
+    BMI.quietly(function() {
+      if (e.classList.contains('window')) {
+        e.inert = !enabled;
+      } else if (e.classList.contains('edit')) {
+        // A disabled box shows what the program writes into it (the calculator's index): a
+        // screen reader that heard "unavailable" would skip it, so it is a read-only box that
+        // neither the keyboard nor the mouse reaches.
+        e.bmiDisabled = !enabled;
+        e.readOnly = e.bmiDisabled || e.bmiReadOnly;
+        e.tabIndex = enabled ? 0 : -1;
+        e.classList.toggle('disabled', !enabled);
+        if (!enabled && document.activeElement === e) e.blur();
+      } else if (e.tagName === 'BUTTON') {
+        e.disabled = !enabled;
+      }
+    });
   },
   bmi_order__deps: ['$BMI'],
   bmi_order: function(parent, handles, stacking, count) {
     var client = BMI.clientOf(BMI.elements[parent]);
-    for (var i = 0; i < count; i++) {
-      var e = BMI.elements[HEAPU32[(handles >> 2) + i]];
-      e.style.zIndex = String(count - HEAP32[(stacking >> 2) + i]);
-      if (client.children[i] !== e) client.insertBefore(e, client.children[i] || null);
-    }
+    // The window's own picture stays first.
+    var first = client.firstChild && client.firstChild.className === 'picture' ? 1 : 0;
+    BMI.quietly(function() {
+      for (var i = 0; i < count; i++) {
+        var e = BMI.elements[HEAPU32[(handles >> 2) + i]];
+        e.style.zIndex = String(count - HEAP32[(stacking >> 2) + i]);
+        if (client.children[first + i] !== e) client.insertBefore(e, client.children[first + i] || null);
+      }
+    });
   },
   bmi_frame__deps: ['$BMI'],
   bmi_frame: function(handle, flags) {
@@ -294,7 +342,8 @@ var LibraryBmiPage = {
       return;
     }
     e.classList.toggle('borderless', !(flags & 1));
-    e.readOnly = !!(flags & 2);
+    e.bmiReadOnly = !!(flags & 2);
+    e.readOnly = e.bmiReadOnly || !!e.bmiDisabled;
     if (e.tagName === 'INPUT') {
       e.type = flags & 4 ? 'password' : 'text';
       e.inputMode = flags & 6 ? '' : 'decimal';
@@ -392,6 +441,7 @@ var LibraryBmiPage = {
         (['flex-start', 'center', 'flex-end'][vertical] || 'flex-start') +
         (flags & 16 ? ';text-decoration:underline' : '') + (flags & 32 ? ';text-decoration:line-through' : '');
     t.style.font = BMI.text(font, fontLength);
+    t.style.lineHeight = '1.1';  // after the font, which resets it: about a desktop's line
     var span = document.createElement('span');
     span.textContent = BMI.text(text, length).replace(/\r\n/g, '\n');
     t.appendChild(span);
@@ -513,11 +563,12 @@ var LibraryBmiPage = {
     HEAP32[(fields >> 2) + 1] = event.a || 0;
     HEAP32[(fields >> 2) + 2] = event.b || 0;
     HEAP32[(fields >> 2) + 3] = event.text !== undefined ? event.text.length : 0;
+    HEAP32[(fields >> 2) + 4] = event.data !== undefined ? event.data.length : 0;
     return event.kind;
   },
   bmi_take_text__deps: ['$BMI'],
   bmi_take_text: function(out) {
-    var t = BMI.taken.text, start = out >> 1;
+    var t = (BMI.taken.text || '') + (BMI.taken.data || ''), start = out >> 1;
     for (var i = 0; i < t.length; i++) HEAPU16[start + i] = t.charCodeAt(i);
   },
   bmi_consumed__deps: ['$BMI'],

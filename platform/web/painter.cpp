@@ -1,23 +1,10 @@
 #include "platform/web/painter.h"
 
-#include <algorithm>
-
 #include "platform/common/gbk.h"
 #include "platform/web/css.h"
 #include "platform/web/page.h"
 
 namespace platform::web {
-namespace {
-
-Rect Intersect(const Rect& a, const Rect& b) {
-  const int left = std::max(a.left, b.left);
-  const int top = std::max(a.top, b.top);
-  const int right = std::min(a.right(), b.right());
-  const int bottom = std::min(a.bottom(), b.bottom());
-  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
-}  // namespace
 
 PagePainter::PagePainter(Handle handle) { bmi_paint_begin(handle); }
 

@@ -26,14 +26,17 @@ int Length(const std::u16string& text) { return static_cast<int>(text.size()); }
 void WebPlatform::Post(std::function<void()> action) { posted_.push_back(std::move(action)); }
 
 bool WebPlatform::TakeEvent(Event& event) {
-  int fields[4] = {0, 0, 0, 0};
+  int fields[5] = {0, 0, 0, 0, 0};
   event.kind = static_cast<PageEvent>(bmi_take_event(fields));
   if (event.kind == kNoEvent) return false;
   event.handle = static_cast<Handle>(fields[0]);
   event.a = fields[1];
   event.b = fields[2];
-  event.text.assign(static_cast<std::size_t>(std::max(0, fields[3])), u'\0');
-  if (!event.text.empty()) bmi_take_text(event.text.data());
+  std::u16string text(static_cast<std::size_t>(std::max(0, fields[3]) + std::max(0, fields[4])),
+                      u'\0');
+  if (!text.empty()) bmi_take_text(text.data());
+  event.text = text.substr(0, static_cast<std::size_t>(std::max(0, fields[3])));
+  event.data = text.substr(event.text.size());
   return true;
 }
 
@@ -47,7 +50,8 @@ void WebPlatform::Dispatch(const Event& event) {
       key.shift = (event.b & 1) != 0;
       key.ctrl = (event.b & 2) != 0;
       key.alt = (event.b & 4) != 0;
-      if (key.target == 0 || listener_ == nullptr) return;
+      // A disabled window, or one that is not shown, takes no keys.
+      if (key.target == 0 || !TakesInput(key.target) || listener_ == nullptr) return;
       const bool consumed = listener_->KeyPressed(key);
       // Alt+F4 that nobody consumed asks to close the window, as the window manager's would.
       const bool closes = !consumed && key.key == key::kF4 && key.alt && !key.ctrl && !key.shift;
@@ -65,13 +69,18 @@ void WebPlatform::Dispatch(const Event& event) {
         listener_->CloseRequested(event.handle);
       return;
     case kFocusEvent:
+      // A control that takes no input does not keep a focus the page gave it.
+      if (w != nullptr && !w->top_level() && !TakesInput(event.handle)) {
+        bmi_focus(0);
+        return;
+      }
       // A click into a window activates it.
       if (w != nullptr && TopLevelOf(event.handle) != active_)
         ChangeActive(TopLevelOf(event.handle));
       ChangeFocus(w != nullptr ? event.handle : 0);
       return;
     case kChangedEvent:
-      if (IsEditBox(w)) Changed(*w, event.text, event.a, static_cast<Way>(event.b));
+      if (IsEditBox(w)) Changed(*w, event.text, event.a, event.data, static_cast<Way>(event.b));
       return;
     case kEnterEvent:
       if (!IsEditBox(w)) return;
@@ -182,7 +191,12 @@ int WebPlatform::ShowMessageBox(Handle owner, const char* text, const char* capt
                Length(captions), static_cast<int>(DefaultButtonOf(flags, buttons.size())),
                escape_answer != 0 ? 1 : 0, static_cast<int>((flags & box::kIconMask) >> 4));
   ChangeActive(0);  // the box takes the activation
-  if (box_shown) box_shown(id);
+  if (box_shown) {
+    // Once: the hook may arrange for the next box.
+    const std::function<void(int)> hook = std::move(box_shown);
+    box_shown = nullptr;
+    hook(id);
+  }
 
   int answer = 0;
   for (;;) {

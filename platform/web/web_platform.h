@@ -52,7 +52,7 @@ enum PageEvent {
   kCloseEvent,    // the close button of a window
   kFocusEvent,    // the focus went to `handle` (0: to none of ours)
   kChangedEvent,  // an edit box's value changed in place (typing, composition): a is the caret,
-                  // text the value
+                  // b the Way, text the value, data what an input method committed
   kEnterEvent,    // text to put at the selection (a: how, a Way), text the text
   kAnswerEvent,   // handle: the box's id, a: the button's index (-1: Esc or the close box)
   kScreenEvent,   // the viewport changed
@@ -85,7 +85,8 @@ class WebPlatform : public Platform {
   // --- For the tests of the backend -------------------------------------------------------------
   // Runs `action` from inside the run loop, as the dispatch of an event.
   void Post(std::function<void()> action);
-  // Called once a message box is on the page, with its id, before the box waits for an answer.
+  // Called for the next message box once it is on the page, with its id, before it waits for an
+  // answer.
   std::function<void(int box)> box_shown;
   // Dispatches what the page queued, as the loop does between two waits.
   void DispatchPending();
@@ -160,6 +161,7 @@ class WebPlatform : public Platform {
     int a = 0;
     int b = 0;
     std::u16string text;
+    std::u16string data;
   };
   struct Icon {
     int width = 0, height = 0;
@@ -187,7 +189,10 @@ class WebPlatform : public Platform {
   bool Wait();
 
   // Edit boxes: the ways text reaches them (edit_input.cpp).
-  void Changed(Widget& edit, std::u16string value, int caret, Way way);
+  // `committed`: the text an input method committed, as it was before the element took it (a
+  // single-line element drops line breaks); empty for typing.
+  void Changed(Widget& edit, std::u16string value, int caret, std::u16string_view committed,
+               Way way);
   void EnterAtSelection(Widget& edit, std::u16string_view entered, Way way);
   void SetFromOutside(Widget& edit, std::u16string_view entered);
   void ShowHeld(const Widget& edit, int caret);

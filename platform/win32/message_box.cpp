@@ -2,25 +2,22 @@
 // box keeps its own size, layout, keyboard and modality.
 #include "platform/win32/message_box.h"
 
+#include <string>
+
+#include "platform/common/box_buttons.h"
 #include "platform/win32/gbk_wide.h"
 
 namespace platform::win32 {
 namespace {
 
-struct Caption {
-  int id;
-  const wchar_t* text;
-};
-constexpr Caption kCaptions[] = {
-    {IDOK, L"\x786E\x5B9A"},      // 确定
-    {IDCANCEL, L"\x53D6\x6D88"},  // 取消
-    {IDABORT, L"\x4E2D\x6B62"},   // 中止
-    {IDRETRY, L"\x91CD\x8BD5"},   // 重试
-    {IDIGNORE, L"\x5FFD\x7565"},  // 忽略
-    {IDYES, L"\x662F"},           // 是
-    {IDNO, L"\x5426"},            // 否
-};
-constexpr wchar_t kDefaultCaption[] = L"\x9519\x8BEF";  // 错误, as a Chinese desktop titles it
+// A caption of ours (UTF-8) as the window system takes it.
+std::wstring Wide(const char* utf8) {
+  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 1), L'\0');
+  if (length > 0) MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide.data(), length);
+  wide.resize(wide.size() - 1);
+  return wide;
+}
 
 thread_local HHOOK hook = nullptr;
 
@@ -30,8 +27,10 @@ LRESULT CALLBACK RenameButtons(int code, WPARAM wparam, LPARAM lparam) {
     wchar_t kind[16] = {};
     GetClassNameW(box, kind, 16);
     if (lstrcmpW(kind, L"#32770") == 0) {
-      for (const Caption& caption : kCaptions)
-        if (HWND button = GetDlgItem(box, caption.id)) SetWindowTextW(button, caption.text);
+      // The box's buttons have the answers' numbers as their ids (IDOK is 1, ... IDNO 7).
+      for (int answer = box::kAnswerOk; answer <= box::kAnswerNo; ++answer)
+        if (HWND button = GetDlgItem(box, answer))
+          SetWindowTextW(button, Wide(CaptionOf(answer)).c_str());
       // Only the box itself: dialogs that its owner opens later keep their own captions.
       HHOOK done = hook;
       hook = nullptr;
@@ -46,7 +45,7 @@ LRESULT CALLBACK RenameButtons(int code, WPARAM wparam, LPARAM lparam) {
 
 int ShowMessageBox(HWND owner, const char* text, const char* caption, std::uint32_t flags) {
   const std::wstring shown = GbkToWide(text != nullptr ? text : "");
-  const std::wstring title = caption != nullptr ? GbkToWide(caption) : kDefaultCaption;
+  const std::wstring title = caption != nullptr ? GbkToWide(caption) : Wide(kDefaultBoxCaption);
   HWND was_active = GetActiveWindow();
   HHOOK outer = hook;
   hook = SetWindowsHookExW(WH_CBT, RenameButtons, nullptr, GetCurrentThreadId());

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/common/box_buttons.h"
 #include "platform/sim/sim_platform.h"
 #include "tests/conformance/driver.h"
 #include "tests/conformance/fixture.h"
@@ -68,34 +69,12 @@ Input KeyOf(const std::string& keys) {
   return found->second;
 }
 
-// The buttons of a box's flags, as the window system shows them, and the answer of each.
-struct ButtonSet {
-  std::vector<std::string> buttons;
-  std::vector<std::string> captions;
-};
-ButtonSet ButtonsOf(std::uint32_t flags) {
-  switch (flags & box::kButtonsMask) {
-    case box::kOkCancel:
-      return {{"OK", "Cancel"}, {"确定", "取消"}};
-    case box::kAbortRetryIgnore:
-      return {{"Abort", "Retry", "Ignore"}, {"中止", "重试", "忽略"}};
-    case box::kYesNoCancel:
-      return {{"Yes", "No", "Cancel"}, {"是", "否", "取消"}};
-    case box::kYesNo:
-      return {{"Yes", "No"}, {"是", "否"}};
-    case box::kRetryCancel:
-      return {{"Retry", "Cancel"}, {"重试", "取消"}};
-    default:
-      return {{"OK"}, {"确定"}};
-  }
-}
+// The answer of the button named `button` ("OK", "No", ...).
 int AnswerOf(const std::string& button) {
-  static const std::map<std::string, int> kAnswers = {
-      {"OK", box::kAnswerOk},       {"Cancel", box::kAnswerCancel}, {"Abort", box::kAnswerAbort},
-      {"Retry", box::kAnswerRetry}, {"Ignore", box::kAnswerIgnore}, {"Yes", box::kAnswerYes},
-      {"No", box::kAnswerNo},
-  };
-  return kAnswers.at(button);
+  for (std::uint32_t buttons = 0; buttons <= box::kRetryCancel; ++buttons)
+    for (const platform::BoxButton& b : platform::ButtonsOf(buttons))
+      if (button == b.name) return b.answer;
+  throw std::invalid_argument("no such button: " + button);
 }
 
 class SimDriver : public Driver {
@@ -128,11 +107,12 @@ class SimDriver : public Driver {
       const platform::sim::BoxRecord& record = sim_.boxes.back();
       BoxSeen seen;
       // A box without a caption is titled as a Chinese desktop titles it.
-      seen.caption = record.caption ? Utf8(*record.caption) : "错误";
+      seen.caption = record.caption ? Utf8(*record.caption) : platform::kDefaultBoxCaption;
       seen.text = Utf8(record.text);
-      ButtonSet set = ButtonsOf(record.flags);
-      seen.buttons = std::move(set.buttons);
-      seen.captions = std::move(set.captions);
+      for (const platform::BoxButton& b : platform::ButtonsOf(record.flags)) {
+        seen.buttons.push_back(b.name);
+        seen.captions.push_back(b.caption);
+      }
       inside(seen);
     }));
     sim_.AnswerNextBox(std::move(answer));
