@@ -52,9 +52,6 @@ class Accessibility(harness.SiteTest):
                 self.assertEqual(node.description, description, node)
                 if not read_only:
                     self.assertTrue(node.properties.get("focusable"), node)
-                if read_only and node.properties.get("disabled"):
-                    self.skipTest("the index box is disabled, not read-only, for a screen reader "
-                                  "(NOTES-for-backend.md)")
                 self.assertEqual(bool(node.properties.get("readonly")), read_only, node)
                 self.assertFalse(node.properties.get("disabled"), node)
         buttons = [node for node in self.with_role("button") if node.name == "计算"]

@@ -47,7 +47,9 @@ class Calculation(harness.SiteTest):
         harness.pause(0.3)
         self.assertEqual(len(self.message_boxes()), 1)
         self.assertTrue(self.inert(window))
-        self.ok_button(box).click()
+        # The box keeps the keyboard, as on the desktops: Enter closes it.
+        self.assertEqual(self.active(), self.ok_button(box))
+        self.keys(Keys.ENTER)
         self.wait_for_no_message_box()
         self.assertEqual(self.values(), ["1.75", "60", "19.5918"])
         # The next click calculates again.

@@ -35,13 +35,6 @@ AT_ONCE = (
     ("", "6😀0", "6"),
     ("", "6ก0", "6"),
 )
-# Where the page does not do yet what the program does on the desktops: (way, entered) -> why.
-NOT_YET = {
-    ("composed", "1.7\n5"): "a line break committed by an input method reaches the program as "
-    "a space (NOTES-for-backend.md)",
-    ("composed", "1.7\r\n5"): "a line break committed by an input method reaches the program as "
-    "a space (NOTES-for-backend.md)",
-}
 # The rows that the weight box meets as well (the height box meets every row): the limit itself.
 AT_THE_LIMIT = {"1.755", "一二三", "60公斤", "1.7\n5", "123456", "二三"}
 # A value set by a script: the fitting part, or nothing changes when none of it fits.
@@ -103,8 +96,6 @@ class Limits(harness.SiteTest):
                     continue
                 with self.subTest(way=way.__name__, box=box_name, before=before,
                                   entered=entered):
-                    if (way.__name__, entered) in NOT_YET:
-                        self.skipTest(NOT_YET[way.__name__, entered])
                     box = self.boxes()[index]
                     self.start_with(box, before)
                     way(box, entered)
