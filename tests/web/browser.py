@@ -55,6 +55,9 @@ class Server:
             # Connections kept open: a page that reports each line by a request of its own
             # does not open a connection for each.
             protocol_version = "HTTP/1.1"
+            # Headers and body go out as separate writes: without this, Nagle's algorithm holds
+            # the body back for the peer's delayed acknowledgement (some 40 ms).
+            disable_nagle_algorithm = True
             extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES)
 
             def __init__(self, *args, **kwargs):
