@@ -39,7 +39,6 @@ class Server:
     def __init__(self, folder, routes=None, posts=None, port=None):
         self.folder, self.routes, self.posts = folder, routes or {}, posts or {}
         self.port = port or free_port()
-        self.requests = []  # the paths asked for, in order
         self.connections = set()  # open, kept for the next request
         self.httpd = None
         self.start()
@@ -73,7 +72,6 @@ class Server:
 
             def do_GET(self):
                 path = self.path.split("?")[0]
-                server.requests.append(path)
                 route = server.routes.get(path)
                 if route is None:
                     return super().do_GET()
