@@ -49,10 +49,16 @@ PAGE = """<!doctype html>
   function write(stream) {
     return function (text) { if (!ended) post("/__output__", [stream, String(text)]); };
   }
+  var ending = false;
   function end(how, code, message) {
-    if (ended) return;
-    post("/__end__", {how: how, code: code, message: message});
-    ended = true;
+    // The first way of ending counts; it is told a turn later, once the error that an abort
+    // throws has reached the console too.
+    if (ending) return;
+    ending = true;
+    setTimeout(function () {
+      post("/__end__", {how: how, code: code, message: message});
+      ended = true;
+    }, 0);
   }
   // What the page logs, kept by us too: a page stuck in the program cannot be asked for it.
   ["log", "info", "warn", "error", "debug"].forEach(function (level) {
@@ -138,6 +144,11 @@ def run(program, arguments, timeout):
 def show_console(driver, logged, patience=3):
     """The browser's console, or where the browser does not answer, what the page logged."""
     lines = browser.console_lines(driver, patience)
+    for _ in range(5):  # what the page logged last may still be on its way to chromedriver
+        if lines:
+            break
+        time.sleep(0.1)
+        lines = browser.console_lines(driver, patience)
     if lines and lines[0].startswith("(the console could not be read"):
         lines += [f"logged: {line}" for line in logged]
     print("run_in_chromium: the browser console:", file=sys.stderr)
