@@ -28,7 +28,7 @@ LRESULT CALLBACK RenameButtons(int code, WPARAM wparam, LPARAM lparam) {
     GetClassNameW(box, kind, 16);
     if (lstrcmpW(kind, L"#32770") == 0) {
       // The box's buttons have the answers' numbers as their ids (IDOK is 1, ... IDNO 7).
-      for (int answer = box::kAnswerOk; answer <= box::kAnswerNo; ++answer)
+      for (int answer = platform::box::kAnswerOk; answer <= platform::box::kAnswerNo; ++answer)
         if (HWND button = GetDlgItem(box, answer))
           SetWindowTextW(button, Wide(CaptionOf(answer)).c_str());
       // Only the box itself: dialogs that its owner opens later keep their own captions.
