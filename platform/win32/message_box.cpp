@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/common/box_buttons.h"
+#include "platform/types.h"
 #include "platform/win32/gbk_wide.h"
 
 namespace platform::win32 {
@@ -28,7 +29,7 @@ LRESULT CALLBACK RenameButtons(int code, WPARAM wparam, LPARAM lparam) {
     GetClassNameW(box, kind, 16);
     if (lstrcmpW(kind, L"#32770") == 0) {
       // The box's buttons have the answers' numbers as their ids (IDOK is 1, ... IDNO 7).
-      for (int answer = platform::box::kAnswerOk; answer <= platform::box::kAnswerNo; ++answer)
+      for (int answer = box::kAnswerOk; answer <= box::kAnswerNo; ++answer)
         if (HWND button = GetDlgItem(box, answer))
           SetWindowTextW(button, Wide(CaptionOf(answer)).c_str());
       // Only the box itself: dialogs that its owner opens later keep their own captions.
