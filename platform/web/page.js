@@ -549,8 +549,11 @@ var LibraryBmiPage = {
 
   bmi_wait__deps: ['$BMI'],
   bmi_wait: function() {
+    // A program that ended inside the page's own event handling (where the end could not reach
+    // past the handler) goes no further than its next wait.
+    if (BMI.ended) throw 'unwind';
 #if ASYNCIFY
-    if (BMI.nested === 0 && !BMI.ended) {
+    if (BMI.nested === 0) {
       return Asyncify.handleSleep(function(wakeUp) { BMI.wake = wakeUp; });
     }
 #endif
