@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/common/utf8.h"
+
 namespace platform::gbk_table {
 namespace {
 
@@ -115,19 +117,6 @@ bool AppendGbk(char32_t c, std::string& out) {
   if (code > 0xFF) out += static_cast<char>(code >> 8);
   out += static_cast<char>(code & 0xFF);
   return true;
-}
-
-void AppendUtf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 // The code point at the start of well-formed UTF-8 and its bytes; 0 bytes for anything else

@@ -9,8 +9,9 @@ extern "C" {
 
 // --- Elements -------------------------------------------------------------------------------
 // `kind`: one of platform::web::ElementKind. Created hidden, as a child of `parent`'s client
-// area (0 for a top-level window, which goes on the page's screen).
-void bmi_create(std::uint32_t handle, int kind, std::uint32_t parent);
+// area (0 for a top-level window, which goes on the page's screen); a control carries its child
+// id (data-id).
+void bmi_create(std::uint32_t handle, int kind, std::uint32_t parent, int child_id);
 void bmi_destroy(std::uint32_t handle);
 void bmi_reparent(std::uint32_t handle, std::uint32_t parent);
 // A top-level window: its outer rectangle; a control: its rectangle in the parent's client area.

@@ -225,7 +225,7 @@ var LibraryBmiPage = {
 
   // The numbers of page.h's kinds, ways and flags (web_platform.h).
   $BMI_EVENTS: {
-    key: 1, click: 2, close: 3, focus: 4, changed: 5, enter: 6, answer: 7, screen: 8,
+    key: 1, click: 2, close: 3, focus: 4, changed: 5, enter: 6, answer: 7,
     typed: 0, pasted: 1, dropped: 2, composed: 3, outside: 4
   },
 
@@ -233,7 +233,7 @@ var LibraryBmiPage = {
   bmi_start: function() { BMI.start(); },
 
   bmi_create__deps: ['$BMI'],
-  bmi_create: function(handle, kind, parent) {
+  bmi_create: function(handle, kind, parent, childId) {
     var e;
     switch (kind) {
       case 1: e = BMI.makeWindow(handle); break;
@@ -250,10 +250,13 @@ var LibraryBmiPage = {
     }
     e.id = 'h' + handle;
     e.bmiHandle = handle;
-    e.dataset.id = handle;
+    if (parent) e.dataset.id = childId;
     e.hidden = true;
     BMI.elements[handle] = e;
-    (parent ? BMI.clientOf(BMI.elements[parent]) : BMI.screen()).appendChild(e);
+    // A control of the hidden owner window, which has no element, stays off the page's screen.
+    var host = parent ? BMI.elements[parent] : null;
+    if (host) BMI.clientOf(host).appendChild(e);
+    else if (!parent) BMI.screen().appendChild(e);
   },
   bmi_destroy__deps: ['$BMI'],
   bmi_destroy: function(handle) {
@@ -546,8 +549,11 @@ var LibraryBmiPage = {
 
   bmi_wait__deps: ['$BMI'],
   bmi_wait: function() {
+    // A program that ended inside the page's own event handling (where the end could not reach
+    // past the handler) goes no further than its next wait.
+    if (BMI.ended) throw 'unwind';
 #if ASYNCIFY
-    if (BMI.nested === 0 && !BMI.ended) {
+    if (BMI.nested === 0) {
       return Asyncify.handleSleep(function(wakeUp) { BMI.wake = wakeUp; });
     }
 #endif

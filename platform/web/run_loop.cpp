@@ -95,7 +95,6 @@ void WebPlatform::Dispatch(const Event& event) {
       if (open != box_answers_.end()) open->second = event.a;
       return;
     }
-    case kScreenEvent:
     case kNoEvent:
       return;
   }

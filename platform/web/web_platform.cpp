@@ -4,7 +4,6 @@
 #include "platform/web/web_platform.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/common/gbk.h"
 #include "platform/common/input_policy.h"
@@ -100,7 +99,7 @@ Handle WebPlatform::CreateTopLevel(const TopLevelStyle& style, const Rect& outer
   w.top = style;
   w.text = style.title;
   w.rect = outer;
-  bmi_create(w.handle, kWindowElement, 0);
+  bmi_create(w.handle, kWindowElement, 0, 0);
   bmi_frame(w.handle, (style.title_bar ? kTitleBar : 0) | (style.close_button ? kCloseButton : 0));
   const std::u16string title = GbkToUtf16(style.title);
   bmi_set_text(w.handle, title.data(), Length(title));
@@ -133,7 +132,7 @@ Handle WebPlatform::CreateControl(const ControlStyle& style, Handle parent, int 
   p->children.insert(p->children.begin(), w.handle);  // a new child starts on top
   const Handle handle = w.handle;
   widgets_.emplace(handle, std::move(w));
-  bmi_create(handle, Find(handle)->kind, parent);
+  bmi_create(handle, Find(handle)->kind, parent, child_id);
   bmi_place(handle, rect.left, rect.top, rect.width, rect.height);
   ApplyLook(*Find(handle));
   Reorder(parent);
@@ -174,7 +173,7 @@ void WebPlatform::SetControlStyle(Handle control, const ControlStyle& style) {
     // old one's place, text, geometry, visibility and focus.
     const bool had_focus = focus_ == control;
     bmi_destroy(control);
-    bmi_create(control, w->kind, w->parent);
+    bmi_create(control, w->kind, w->parent, w->child_id);
     bmi_place(control, w->rect.left, w->rect.top, w->rect.width, w->rect.height);
     bmi_set_text(control, w->held.data(), Length(w->held));
     bmi_show(control, w->visible ? 1 : 0);

@@ -55,7 +55,6 @@ enum PageEvent {
                   // b the Way, text the value, data what an input method committed
   kEnterEvent,    // text to put at the selection (a: how, a Way), text the text
   kAnswerEvent,   // handle: the box's id, a: the button's index (-1: Esc or the close box)
-  kScreenEvent,   // the viewport changed
 };
 // How text reached an edit box.
 enum Way { kTyped = 0, kPasted, kDropped, kComposed, kSetFromOutside };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/common/box_buttons.h"
+#include "platform/types.h"
 #include "platform/win32/gbk_wide.h"
 
 namespace platform::win32 {

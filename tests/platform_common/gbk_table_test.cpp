@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/common/gbk.h"
+#include "platform/common/utf8.h"
 #include "tests/support/rows.h"
 
 namespace platform {
@@ -43,25 +44,11 @@ std::string Shown(const std::optional<std::string>& gbk) {
   return gbk ? "[" + Hex(*gbk) + "]" : "none";
 }
 
-// The UTF-8 form of any value up to 0x7FFFFFFF, surrogates too (which well-formed UTF-8 never
-// holds): what a careless writer would produce.
+// The UTF-8 form of a value, surrogates too (which well-formed UTF-8 never holds): what a
+// careless writer would produce.
 std::string LooseUtf8(char32_t c) {
   std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
+  platform::AppendUtf8(c, out);
   return out;
 }
 
