@@ -1,6 +1,7 @@
 """The program's life on the page: Esc or the window's close button ends it; the page then says
 that it ended, with its exit code, and offers a restart that brings the window back as new."""
 
+import re
 import unittest
 
 from selenium.webdriver.common.keys import Keys
@@ -42,15 +43,14 @@ class LifeCycle(harness.SiteTest):
                 self.assertEqual(code, "0")
                 self.assertEqual(ended.get_attribute("role"), "status")
                 self.assertTrue(ended.is_displayed())
-                self.assertIn("0", ended.text)
+                self.assertEqual(re.findall(r"-?\d+", ended.text), ["0"], ended.text)
                 self.assertEqual([w for w in self.find_all("div.window") if w.is_displayed()], [])
                 restart = self.find("button#restart")
                 self.assertTrue(restart.is_displayed())
 
                 restart.click()
                 self.wait_for_window()
-                self.assertFalse(self.find("#ended").is_displayed()
-                                 if self.find_all("#ended") else False)
+                self.assertFalse(any(e.is_displayed() for e in self.find_all("#ended")))
                 self.assertEqual(self.values(), ["", "", ""], "a new window")
                 self.assertEqual(self.active(), self.boxes()[0])
                 # And it calculates as the first did.
