@@ -39,7 +39,9 @@ cat build-windows/startup.txt
 
 echo "== WebAssembly: the site, and the conformance suite and the site's own tests in headless Chromium"
 ./build-web.sh --all
-ctest --preset web --parallel "$jobs"
+ctest --preset web --parallel "$jobs" --label-exclude bench
+# The site's benchmark alone, its figures printed: the bytes loaded, the first paint, a click.
+ctest --preset web --label-regex bench --verbose | grep -E "^[0-9]+: (bytes|first|click|bounds)"
 
 echo "== WebAssembly: the non-GUI suite under node"
 cmake --preset web-node >/dev/null
