@@ -23,9 +23,12 @@ EVERY_WAY = (
     ("1.7", "55", "1.75"),
     ("一", "二三", "一二"),
     ("", "\u200b1.7", "1.7"),  # a zero-width space, as text copied from a web page starts
+    ("", "1\u00ad.7", "1.7"),  # a soft hyphen
+    ("", "1\u202e.7", "1.7"),  # a right-to-left override
 )
-# What only text entered at once meets: line breaks, tabs, control characters, and characters
-# without a GBK form ("😀", "ก").
+# What only text entered at once meets: line breaks, tabs, control characters (a keyboard
+# types none: chromedriver drops "\x07", and Esc is a key of its own), and characters without a
+# GBK form ("😀", "ก").
 AT_ONCE = (
     ("", "1.7\n5", "1.7"),
     ("", "1.7\r\n5", "1.7"),
@@ -37,6 +40,11 @@ AT_ONCE = (
 )
 # The rows that the weight box meets as well (the height box meets every row): the limit itself.
 AT_THE_LIMIT = {"1.755", "一二三", "60公斤", "1.7\n5", "123456", "二三"}
+# Typed one by one, a character without a GBK form is not taken, and typing goes on after it.
+TYPED_ONLY = (
+    ("", "6ก0", "60"),
+    ("", "6😀0", "60"),
+)
 # A value set by a script: the fitting part, or nothing changes when none of it fits.
 SCRIPT_ONLY = (
     ("", "123456", "1234"),
@@ -103,7 +111,7 @@ class Limits(harness.SiteTest):
                                        f"{after!r} in the box", timeout=2)
 
     def test_typed(self):
-        self.check(self.typed, EVERY_WAY)
+        self.check(self.typed, EVERY_WAY + TYPED_ONLY)
 
     def test_pasted(self):
         self.check(self.pasted, EVERY_WAY + AT_ONCE)
