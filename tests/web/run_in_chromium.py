@@ -91,8 +91,9 @@ PAGE = """<!doctype html>
 
 
 def page(program, arguments):
-    return (PAGE.replace("ARGUMENTS", json.dumps(arguments))
-            .replace("PROGRAM", program).encode("utf-8"))
+    # "</" written as "<\/" in the script, so that no argument ends it early.
+    return (PAGE.replace("ARGUMENTS", json.dumps(arguments).replace("</", "<\\/"))
+            .replace("PROGRAM", json.dumps(program)[1:-1]).encode("utf-8"))
 
 
 def run(program, arguments, timeout):

@@ -58,6 +58,10 @@ class Runner(unittest.TestCase):
         result = run(CASES, "--gtest_list_tests", "--gtest_filter=Runner.P*")
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(result.stdout.split(), ["Runner.", "Passes", "PrintsBeforeALongWait"])
+        # An argument that a page could take for its own markup reaches the program as it is.
+        result = run(CASES, "--gtest_filter=</script>一*\"'")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("Note: Google Test filter = </script>一*\"'", result.stdout)
 
     def test_a_line_comes_out_while_the_program_runs(self):
         runner = subprocess.Popen(
