@@ -39,23 +39,21 @@ TEST_P(ZOrder, IsTheReadingOrderButWhereControlsOverlap) {
 
 Rect At(int left, int top, int width, int height) { return Rect{left, top, width, height}; }
 
+// The calculator's window as the frame stacks it: the button on top, the boxes in reverse.
+std::vector<Control> Calculator() {
+  return {{"button", At(248, 16, 64, 32), 'B'},      {"categories", At(0, 168, 344, 56), 'L'},
+          {"standard", At(184, 128, 112, 32), 'L'},  {"kilograms", At(184, 88, 128, 32), 'L'},
+          {"metres", At(184, 56, 128, 32), 'L'},     {"index", At(88, 136, 72, 25), 'E'},
+          {"weight", At(88, 96, 72, 25), 'E'},       {"height", At(88, 56, 72, 25), 'E'},
+          {"index label", At(16, 136, 60, 32), 'L'}, {"weight label", At(16, 96, 60, 32), 'L'},
+          {"height label", At(16, 56, 60, 32), 'L'}, {"title", At(8, 16, 224, 24), 'L'}};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Of, ZOrder,
     ::testing::Values(
-        // The calculator's window as the frame stacks it: the button on top, the boxes in reverse.
         OrderRow{"the_calculator",
-                 {{"button", At(248, 16, 64, 32), 'B'},
-                  {"categories", At(0, 168, 344, 56), 'L'},
-                  {"standard", At(184, 128, 112, 32), 'L'},
-                  {"kilograms", At(184, 88, 128, 32), 'L'},
-                  {"metres", At(184, 56, 128, 32), 'L'},
-                  {"index", At(88, 136, 72, 25), 'E'},
-                  {"weight", At(88, 96, 72, 25), 'E'},
-                  {"height", At(88, 56, 72, 25), 'E'},
-                  {"index label", At(16, 136, 60, 32), 'L'},
-                  {"weight label", At(16, 96, 60, 32), 'L'},
-                  {"height label", At(16, 56, 60, 32), 'L'},
-                  {"title", At(8, 16, 224, 24), 'L'}},
+                 Calculator(),
                  {"title", "button", "height label", "height", "metres", "weight label", "weight",
                   "kilograms", "index label", "index", "standard", "categories"}},
         // Overlapping controls keep the frame's stacking, whatever their lines.
@@ -102,14 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     Of, Pairing,
     ::testing::Values(
         PairRow{"the_calculator",
-                {{"categories", At(0, 168, 344, 56), 'L'},
-                 {"standard", At(184, 128, 112, 32), 'L'},
-                 {"metres", At(184, 56, 128, 32), 'L'},
-                 {"index", At(88, 136, 72, 25), 'E'},
-                 {"height", At(88, 56, 72, 25), 'E'},
-                 {"index label", At(16, 136, 60, 32), 'L'},
-                 {"height label", At(16, 56, 60, 32), 'L'}},
-                {"index label/standard", "height label/metres"}},
+                Calculator(),
+                {"index label/standard", "weight label/kilograms", "height label/metres"}},
         // The label between two boxes of a row names the second box and describes neither.
         PairRow{"two_boxes_in_a_row",
                 {{"first label", At(0, 0, 40, 20), 'L'},
