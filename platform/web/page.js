@@ -205,6 +205,25 @@ var LibraryBmiPage = {
       }
     },
 
+    // The page's icon from a picture of 0xAARRGGBB pixels.
+    setIcon: function(argb, width, height) {
+      var canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      var context = canvas.getContext('2d'), image = context.createImageData(width, height);
+      for (var i = 0; i < width * height; i++) {
+        image.data[4 * i] = (argb[i] >>> 16) & 255;
+        image.data[4 * i + 1] = (argb[i] >>> 8) & 255;
+        image.data[4 * i + 2] = argb[i] & 255;
+        image.data[4 * i + 3] = argb[i] >>> 24;
+      }
+      context.putImageData(image, 0, 0);
+      var link = document.querySelector('link[rel=icon]') ||
+          document.head.appendChild(document.createElement('link'));
+      link.rel = 'icon';
+      link.href = canvas.toDataURL();
+    },
+
     start: function() {
       document.addEventListener('keydown', BMI.onKey, true);
       // While a message box is open, a press elsewhere leaves the keyboard with the box.
@@ -394,21 +413,9 @@ var LibraryBmiPage = {
   },
   bmi_icon__deps: ['$BMI'],
   bmi_icon: function(handle, pixels, width, height) {
-    var canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    var context = canvas.getContext('2d'), image = context.createImageData(width, height);
-    for (var i = 0; i < width * height; i++) {
-      var argb = HEAPU32[(pixels >> 2) + i];
-      image.data[4 * i] = (argb >>> 16) & 255;
-      image.data[4 * i + 1] = (argb >>> 8) & 255;
-      image.data[4 * i + 2] = argb & 255;
-      image.data[4 * i + 3] = argb >>> 24;
-    }
-    context.putImageData(image, 0, 0);
-    var link = document.querySelector('link[rel=icon]') || document.head.appendChild(document.createElement('link'));
-    link.rel = 'icon';
-    link.href = canvas.toDataURL();
+    // The page's icon is a picture of the program's; drawn once the window is on screen.
+    var argb = HEAPU32.slice(pixels >> 2, (pixels >> 2) + width * height);
+    setTimeout(function() { BMI.setIcon(argb, width, height); }, 0);
   },
 
   bmi_paint_begin__deps: ['$BMI'],
