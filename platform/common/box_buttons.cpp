@@ -12,6 +12,7 @@ constexpr BoxButton kRetry{box::kAnswerRetry, "Retry", "\xE9\x87\x8D\xE8\xAF\x95
 constexpr BoxButton kIgnore{box::kAnswerIgnore, "Ignore", "\xE5\xBF\xBD\xE7\x95\xA5"};  // 忽略
 constexpr BoxButton kYes{box::kAnswerYes, "Yes", "\xE6\x98\xAF"};                       // 是
 constexpr BoxButton kNo{box::kAnswerNo, "No", "\xE5\x90\xA6"};                          // 否
+constexpr BoxButton kAll[] = {kOk, kCancel, kAbort, kRetry, kIgnore, kYes, kNo};
 
 }  // namespace
 
@@ -32,8 +33,10 @@ std::vector<BoxButton> ButtonsOf(std::uint32_t flags) {
   }
 }
 
+std::span<const BoxButton> AllButtons() { return kAll; }
+
 const char* CaptionOf(int answer) {
-  for (const BoxButton& b : {kOk, kCancel, kAbort, kRetry, kIgnore, kYes, kNo})
+  for (const BoxButton& b : kAll)
     if (b.answer == answer) return b.caption;
   return nullptr;
 }

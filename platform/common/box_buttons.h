@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -15,6 +16,8 @@ struct BoxButton {
 };
 
 std::vector<BoxButton> ButtonsOf(std::uint32_t flags);
+// Every button a box may have, once each (OK, Cancel, Abort, Retry, Ignore, Yes, No).
+std::span<const BoxButton> AllButtons();
 // The caption of the button that gives `answer` (UTF-8), null for no such answer.
 const char* CaptionOf(int answer);
 // The default button's index among `count` buttons (the first where the flags name none there is).

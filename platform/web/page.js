@@ -13,7 +13,7 @@ var LibraryBmiPage = {
     nested: 0,     // > 0 while the page dispatches from inside a call of the program
     ended: false,
     quiet: 0,      // > 0 while the program changes the page: the focus it moves is its own
-    paint: null,   // the picture being painted: {element, root, clip}
+    paint: null,   // the picture being painted: {element, root, clip, clipAt}
 
     // A text of the program's memory, `length` UTF-16 units at `pointer`.
     text: function(pointer, length) {
@@ -421,7 +421,7 @@ var LibraryBmiPage = {
   bmi_paint_begin__deps: ['$BMI'],
   bmi_paint_begin: function(handle) {
     var e = BMI.elements[handle], root = document.createDocumentFragment();
-    BMI.paint = {element: e, root: root, clip: root, background: ''};
+    BMI.paint = {element: e, root: root, clip: root};
   },
   bmi_paint_clip__deps: ['$BMI'],
   bmi_paint_clip: function(left, top, width, height) {

@@ -71,9 +71,8 @@ Input KeyOf(const std::string& keys) {
 
 // The answer of the button named `button` ("OK", "No", ...).
 int AnswerOf(const std::string& button) {
-  for (std::uint32_t buttons = 0; buttons <= box::kRetryCancel; ++buttons)
-    for (const platform::BoxButton& b : platform::ButtonsOf(buttons))
-      if (button == b.name) return b.answer;
+  for (const platform::BoxButton& b : platform::AllButtons())
+    if (button == b.name) return b.answer;
   throw std::invalid_argument("no such button: " + button);
 }
 

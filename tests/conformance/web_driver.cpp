@@ -40,9 +40,8 @@ platform::web::WebPlatform& TheBackend() {
 
 // "OK" for "确定", ...: the names of the captions every box may show.
 std::string NameOf(const std::string& caption) {
-  for (std::uint32_t buttons = 0; buttons <= platform::box::kRetryCancel; ++buttons)
-    for (const platform::BoxButton& b : platform::ButtonsOf(buttons))
-      if (caption == b.caption) return b.name;
+  for (const platform::BoxButton& b : platform::AllButtons())
+    if (caption == b.caption) return b.name;
   return caption;
 }
 
