@@ -149,7 +149,9 @@ class WebPlatform : public Platform {
     has_quit_ = true;
   }
 
-  // The frame of a top-level window around its client area, in CSS pixels.
+  // The frame of a top-level window around its client area, in CSS pixels, as the page's style
+  // sheet draws it (site/index.html: a 1-pixel border and 2 pixels of padding, a 25-pixel title
+  // bar); the two change together.
   static constexpr int kFrameBorder = 3;
   static constexpr int kTitleHeight = 26;
 
